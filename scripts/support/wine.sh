@@ -1,0 +1,45 @@
+# Sourced by the scripts that run Windows programs: the project's Wine prefix and a display for it.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+export WINEPREFIX=$root/build/wine
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
+
+# Starts a virtual display that lasts until the script ends. A prefix serves one display at a time.
+start_virtual_display() {
+    exec {lock}>"$root/build/display.lock"
+    flock "$lock"
+    local number
+    exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null {lock}>&-)
+    xvfb=$!
+    trap 'wineserver -k || true; kill "$xvfb"; flock -u "$lock"' EXIT
+    read -r number <&"$display"
+    export DISPLAY=:$number
+    wineserver -k || true
+    wineserver -p {lock}>&- </dev/null >/dev/null 2>&1
+    # Wine's background programs start here, where they hold on to nobody's output.
+    wine cmd /c exit {lock}>&- </dev/null >/dev/null 2>&1
+}
+
+create_prefix() {
+    echo "Creating the Wine prefix" >&2
+    need_packages g++-mingw-w64-x86-64-win32
+    {
+        wineboot -i
+        # Wine draws the window frames itself, which a display without a window manager needs.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+        x86_64-w64-mingw32-g++-win32 -static -o "$WINEPREFIX/drive_c/add_printer.exe" \
+            "$root/scripts/support/add_printer.cpp" -lwinspool
+        cp "$root/scripts/support/virtual_plotter.ppd" "$WINEPREFIX/drive_c/"
+        wine 'C:\add_printer.exe' 'C:\virtual_plotter.ppd'
+    } </dev/null >"$root/build/wine-setup.log" 2>&1
+    touch "$WINEPREFIX/ready"
+}
+
+prepare_wine() {
+    # Never wine32: where it is installed the wine command prefers it, and 32-bit programs may not start.
+    need_packages wine wine64 xvfb fonts-liberation fonts-wine
+    mkdir -p "$WINEPREFIX"
+    [[ -n ${DISPLAY:-} ]] || start_virtual_display
+    [[ -e $WINEPREFIX/ready ]] || create_prefix
+}

@@ -1,0 +1,22 @@
+// Every global object that has a constructor. Being in one file, they are constructed from top to bottom when
+// the library is loaded and destroyed from bottom to top when it is unloaded; keep the order.
+#include "frame/tqui_app.h"
+#include "settings/registry_root.h"
+
+// The frame.
+CTqUIApp theApp;
+CString g_registryRoot = "Software\\korvane\\Quillmark\\";
+
+// Printing.
+
+// Settings.
+
+// Watermark macros.
+
+// Texts.
+
+// Bitmap serialisation.
+
+// Paper sizes, which are read from their file now.
+
+// The command bus. It goes first at unload, while everything that a host's callback may use is still there.

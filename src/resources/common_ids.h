@@ -1,0 +1,10 @@
+// What all the resource scripts share.
+#pragma once
+
+/// The id of a label or frame that the code never addresses.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+/// The style of an ordinary modal dialog.
+#define MODAL_DIALOG_STYLE (DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU)

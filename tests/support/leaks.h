@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+/// The GDI objects of this process that are alive.
+int countGdiObjects();
+
+/// How many GDI objects one run of the action leaves behind: `CHECK(leakedGdiObjects([&] { ... }) == 0)`.
+/// The action runs several times, since the system fills caches of its own during the first.
+int leakedGdiObjects(const std::function<void()>& action);

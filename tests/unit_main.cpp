@@ -1,0 +1,18 @@
+#include "frame/tqui_app.h"
+#include "settings/registry_root.h"
+#include "support/test.h"
+
+namespace {
+
+/// Puts back the globals that tests of any folder change.
+void resetLibrary() {
+    static const CString defaultRoot = g_registryRoot;
+    g_registryRoot = defaultRoot;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    theApp.InitInstance();
+    return runTests(argc, argv, resetLibrary);
+}
