@@ -1,5 +1,6 @@
 #include "frame/tqui_app.h"
 #include "settings/registry_root.h"
+#include "support/fake_tqio.h"
 #include "support/test.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 void resetLibrary() {
     static const CString defaultRoot = g_registryRoot;
     g_registryRoot = defaultRoot;
+    fakeTqIO() = {};
 }
 
 } // namespace
