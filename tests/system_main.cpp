@@ -1,9 +1,13 @@
 #include "support/test.h"
 
+#include <tqui/language.h>
+
 namespace {
 
 /// Puts back the state of the DLLs that tests of any folder change.
-void resetLibrary() {}
+void resetLibrary() {
+    InitLanguageBufferDLL(nullptr, 0);
+}
 
 } // namespace
 

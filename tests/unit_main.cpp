@@ -2,6 +2,7 @@
 #include "settings/registry_root.h"
 #include "support/fake_tqio.h"
 #include "support/test.h"
+#include "text/text_table.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 void resetLibrary() {
     static const CString defaultRoot = g_registryRoot;
     g_registryRoot = defaultRoot;
+    g_languageTable.clear();
     fakeTqIO() = {};
 }
 

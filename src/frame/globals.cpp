@@ -2,6 +2,9 @@
 // the library is loaded and destroyed from bottom to top when it is unloaded; keep the order.
 #include "frame/tqui_app.h"
 #include "settings/registry_root.h"
+#include "text/text_table.h"
+
+#include <tqui/system_info.h>
 
 // The frame.
 CTqUIApp theApp;
@@ -10,10 +13,12 @@ CString g_registryRoot = "Software\\korvane\\Quillmark\\";
 // Printing.
 
 // Settings.
+TqUI::CSystemInfo TqUI::g_systemInfo;
 
 // Watermark macros.
 
 // Texts.
+CTextTable g_languageTable;
 
 // Bitmap serialisation.
 
