@@ -1,4 +1,5 @@
 #include "frame/tqui_app.h"
+#include "printing/paper_size_store.h"
 #include "settings/registry_root.h"
 #include "support/fake_tqio.h"
 #include "support/test.h"
@@ -11,6 +12,7 @@ void resetLibrary() {
     static const CString defaultRoot = g_registryRoot;
     g_registryRoot = defaultRoot;
     g_languageTable.clear();
+    g_paperSizeStore.setCustomSizes({});
     fakeTqIO() = {};
 }
 

@@ -65,6 +65,12 @@ public:
     T* addTail() { return append(); }
     /// Appends a copy, or does nothing when memory runs out.
     void addTail(const T& value) { append(value); }
+    /// As addTail, for a caller that must not go on without the payload: throws std::bad_alloc.
+    T& addTailOrThrow() {
+        if (T* payload = addTail())
+            return *payload;
+        throw std::bad_alloc();
+    }
 
     void removeAll() {
         while (m_head)

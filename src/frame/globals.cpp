@@ -1,12 +1,16 @@
 // Every global object that has a constructor. Being in one file, they are constructed from top to bottom when
 // the library is loaded and destroyed from bottom to top when it is unloaded; keep the order.
 #include "frame/tqui_app.h"
+#include "host/command_manager.h"
+#include "printing/paper_size_store.h"
 #include "settings/registry_root.h"
 #include "text/text_table.h"
 
+#include <tqui/cursors.h>
 #include <tqui/system_info.h>
 
 // The frame.
+TqUI::Cursor TqUI::g_cursor;
 CTqUIApp theApp;
 CString g_registryRoot = "Software\\korvane\\Quillmark\\";
 
@@ -23,5 +27,7 @@ CTextTable g_languageTable;
 // Bitmap serialisation.
 
 // Paper sizes, which are read from their file now.
+PaperSizeStore g_paperSizeStore;
 
 // The command bus. It goes first at unload, while everything that a host's callback may use is still there.
+zel::CommandManager g_commandManager;

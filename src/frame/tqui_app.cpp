@@ -1,11 +1,13 @@
 #include "frame/tqui_app.h"
 
+#include <tqui/cursors.h>
 #include <tqui/library.h>
 
 #include <shlobj.h>
 
 BOOL CTqUIApp::InitInstance() {
     CWinApp::InitInstance();
+    TqUI::g_cursor.load();
     return TRUE;
 }
 

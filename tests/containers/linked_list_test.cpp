@@ -117,6 +117,7 @@ TEST_CASE("a list is unchanged when memory runs out") {
     };
     CLinkedList<Greedy> list;
     CHECK(list.addTail() == nullptr);
+    CHECK_THROWS_AS(list.addTailOrThrow(), std::bad_alloc);
     CHECK(list.isEmpty());
     CHECK(list.getCount() == 0);
 }

@@ -17,11 +17,15 @@ TempFolder::~TempFolder() {
 }
 
 CString TempFolder::write(const char* name, std::string_view bytes) const {
-    CFile file;
-    if (!file.Open(path(name), CFile::modeCreate | CFile::modeWrite))
-        throw CFileException("cannot create " + path(name));
-    file.Write(bytes.data(), bytes.size());
+    writeFile(path(name), bytes);
     return path(name);
+}
+
+void writeFile(const char* path, std::string_view bytes) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+        throw CFileException("cannot create " + CString(path));
+    file.Write(bytes.data(), bytes.size());
 }
 
 std::string fileContents(const char* path) {

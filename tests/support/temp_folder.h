@@ -21,6 +21,9 @@ private:
     CString m_path;
 };
 
+/// Creates or replaces a file; throws when it cannot be written.
+void writeFile(const char* path, std::string_view bytes);
+
 /// The bytes of a file; throws when it cannot be read.
 std::string fileContents(const char* path);
 
