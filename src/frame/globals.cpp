@@ -4,9 +4,12 @@
 #include "host/command_manager.h"
 #include "printing/paper_size_store.h"
 #include "settings/registry_root.h"
+#include "settings/replace_font_settings.h"
+#include "settings/search_path_list.h"
 #include "text/text_table.h"
 
 #include <tqui/cursors.h>
+#include <tqui/search_paths.h>
 #include <tqui/system_info.h>
 
 // The frame.
@@ -17,7 +20,10 @@ CString g_registryRoot = "Software\\korvane\\Quillmark\\";
 // Printing.
 
 // Settings.
+CStringArray g_searchPathList;
+TqUI::CSearchPaths TqUI::g_searchPaths;
 TqUI::CSystemInfo TqUI::g_systemInfo;
+CReplaceFontSettings g_replaceFontSettings;
 
 // Watermark macros.
 
