@@ -31,6 +31,11 @@ void appendEscaped(std::basic_string<Char>& text, Char character) {
         text.append(replacement.begin(), replacement.end());
 }
 
+bool isXmlCharacter(wchar_t unit) {
+    return unit == L'\t' || unit == L'\n' || unit == L'\r' || (unit >= 0x20 && unit < 0xD800) ||
+           (unit >= 0xE000 && unit <= 0xFFFD);
+}
+
 } // namespace
 
 void escapeXmlTextW(CStringW& text) {
@@ -38,6 +43,26 @@ void escapeXmlTextW(CStringW& text) {
     for (const wchar_t character : text)
         appendEscaped(escaped, character);
     text = std::move(escaped);
+}
+
+void escapeXmlMarkupW(CStringW& text) {
+    CStringW escaped;
+    for (const wchar_t character : text) {
+        if (character == L'\\')
+            escaped += character;
+        else
+            appendEscaped(escaped, character);
+    }
+    text = std::move(escaped);
+}
+
+void replaceForbiddenXmlCharacters(CStringW& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IS_SURROGATE_PAIR(text[i], text[i + 1]))
+            ++i;
+        else if (!isXmlCharacter(text[i]))
+            text[i] = L'\uFFFD';
+    }
 }
 
 void escapeXmlText(CString& text) {
