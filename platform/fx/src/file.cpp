@@ -55,6 +55,10 @@ size_t CFile::Read(void* buffer, size_t count) {
     return total;
 }
 
+void CFile::ReadExactly(void* buffer, size_t count) {
+    require(Read(buffer, count) == count, "The file ends too early.");
+}
+
 void CFile::Write(const void* data, size_t count) {
     for (size_t total = 0; total < count;) {
         const auto wanted = static_cast<DWORD>(std::min(count - total, kMaxTransfer));

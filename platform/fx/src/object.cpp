@@ -3,7 +3,7 @@
 #include <cstring>
 
 const CRuntimeClass* CObject::GetThisClass() {
-    static const CRuntimeClass info{"CObject", nullptr, nullptr};
+    static const CRuntimeClass info{"CObject", nullptr, nullptr, 0};
     return &info;
 }
 
@@ -12,6 +12,8 @@ const CRuntimeClass* CObject::GetRuntimeClass() const {
 }
 
 CObject::~CObject() = default;
+
+void CObject::Serialize(CArchive&) {}
 
 bool CObject::IsKindOf(const CRuntimeClass* runtimeClass) const {
     // By name: each module has its own copy of the record of a class that it uses.

@@ -15,3 +15,9 @@ class CFileException : public CException {
 public:
     using CException::CException;
 };
+
+/// An archive that does not hold what it should.
+class CArchiveException : public CException {
+public:
+    using CException::CException;
+};

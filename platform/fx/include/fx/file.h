@@ -25,14 +25,20 @@ public:
     enum SeekOrigin : DWORD { begin = FILE_BEGIN, current = FILE_CURRENT, end = FILE_END };
 
     CFile() = default;
+    /// Adopts the handle of an open file.
+    explicit CFile(HANDLE adopted) : m_handle(adopted) {}
     virtual ~CFile();
 
     [[nodiscard]] bool Open(const char* path, unsigned flags);
     [[nodiscard]] bool Open(const wchar_t* path, unsigned flags);
     void Close() { m_handle.Reset(); }
+    /// Hands the open file's handle over to the caller.
+    HANDLE Detach() { return m_handle.Detach(); }
 
     /// Returns the bytes read, which are fewer than `count` only at the end of the file.
     virtual size_t Read(void* buffer, size_t count);
+    /// Reads all the bytes, or throws.
+    void ReadExactly(void* buffer, size_t count);
     /// Writes all the bytes, or throws.
     virtual void Write(const void* data, size_t count);
     /// Returns the new position.
