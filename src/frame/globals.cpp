@@ -2,6 +2,7 @@
 // the library is loaded and destroyed from bottom to top when it is unloaded; keep the order.
 #include "frame/tqui_app.h"
 #include "host/command_manager.h"
+#include "imaging/dib.h"
 #include "printing/paper_size_store.h"
 #include "settings/registry_root.h"
 #include "settings/replace_font_settings.h"
@@ -31,6 +32,7 @@ CReplaceFontSettings g_replaceFontSettings;
 CTextTable g_languageTable;
 
 // Bitmap serialisation.
+static CClassRegistration g_dibRegistration(RUNTIME_CLASS(CDib));
 
 // Paper sizes, which are read from their file now.
 PaperSizeStore g_paperSizeStore;

@@ -1,0 +1,20 @@
+// Bitmap files: a 14-byte file header, then a packed DIB with an info header.
+#pragma once
+
+#include "imaging/packed_dib.h"
+
+#include <fx/file.h>
+
+/// Where a reader looks for the pixels.
+enum class PixelPosition { behindTable, atPixelOffset };
+
+/// Reads and checks the bitmap file image at the file's position, and leaves the position behind it. The
+/// colour count and the image size are filled in. Null when there is no complete image, or it cannot be read.
+PackedDib dibReadImage(CFile& file, PixelPosition pixelPosition);
+
+/// Writes a bitmap file image, and stores the image size that it wrote in the header. False when the image
+/// has a core header, or when not everything could be written.
+bool dibWriteImage(HGLOBAL dib, CFile& file);
+
+/// What follows the file header of a bitmap file image in memory; empty when the bytes are not of that type.
+std::span<const BYTE> skipBitmapFileHeader(std::span<const BYTE> fileImage);

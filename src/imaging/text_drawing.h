@@ -1,0 +1,17 @@
+// Text on the off-screen devices.
+#pragma once
+
+#include <fx/gdi.h>
+
+constexpr char kDefaultFontFace[] = "Tahoma";
+constexpr int kDefaultFontHeight = 16;
+
+/// Selects a font like the context's current one, but of this face (cut to 31 bytes), height and weight.
+/// The new font replaces the one in `owner`, which has to outlast its use in the context.
+void selectDerivedFont(HDC dc, CFont& owner, const CString& face, int height, bool bold);
+
+/// Measures a text in the context's font. For an empty text `size` is left alone.
+void measureTextIn(HDC dc, const CString& text, CSize& size);
+
+/// DrawText; nothing for an empty text.
+void drawTextIn(HDC dc, const CString& text, RECT* rect, UINT format);
