@@ -20,5 +20,5 @@ need_packages() {
 
 # Prints the project's C++ files, each ended by a NUL.
 list_sources() {
-    find "$root"/{bench,examples,include,platform,scripts,src,tests} \( -name '*.cpp' -o -name '*.h' \) -print0
+    find "$root" -path "$root/build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
 }

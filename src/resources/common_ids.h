@@ -7,7 +7,7 @@
 #endif
 
 /// The style of an ordinary modal dialog.
-#define MODAL_DIALOG_STYLE (DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU)
+#define MODAL_DIALOG_STYLE (DS_SETFONT | DS_CENTER | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU)
 
 /// 258 images of 16 x 16 pixels at 24 bits: a dark bulb, a lit bulb, then the swatch of each colour index.
 #define IDB_COLOR_STRIP 158

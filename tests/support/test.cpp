@@ -1,6 +1,7 @@
 #define DOCTEST_CONFIG_IMPLEMENT
 #include "support/test.h"
 
+#include "support/dialog_driver.h"
 #include "support/scratch_registry.h"
 
 namespace {
@@ -41,6 +42,7 @@ REGISTER_LISTENER("fresh-start", 1, FreshStart);
 
 int runTests(int argc, char** argv, void (*reset)()) {
     g_reset = reset;
+    reportStrayDialogs([](const char* description) { FAIL_CHECK(doctest::String(description)); });
     doctest::Context context(argc, argv);
     context.setOption("no-intro", true);
     context.setOption("no-breaks", true);

@@ -1,3 +1,4 @@
+#include "support/dialog_driver.h"
 #include "support/test.h"
 
 #include <tqui/library.h>
@@ -7,4 +8,9 @@ TEST_CASE("getAppDataPath names one existing folder, without a trailing backslas
     CHECK(static_cast<const void*>(getAppDataPath()) == path);
     CHECK(GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES);
     CHECK_FALSE(CString(path).EndsWith('\\'));
+}
+
+TEST_CASE("showAbout finds its template in the DLL and tells how it was closed") {
+    CHECK(runDialog(showAbout, pressButton(IDOK)) == 1);
+    CHECK(runDialog(showAbout, [](Dialog& d) { d.press(VK_ESCAPE); }) == 2);
 }

@@ -1,0 +1,48 @@
+// Dialog data exchange: one list of calls in DoDataExchange moves values both ways between members and
+// controls, and checks them on the way in.
+#pragma once
+
+#include <fx/wnd.h>
+
+class FX_API CDataExchange {
+public:
+    /// Thrown by Fail and caught by CWnd::UpdateData.
+    struct Refused {};
+
+    CDataExchange(CWnd& dialog, bool saving) : m_dialog(dialog), m_saving(saving) {}
+
+    /// True on the way from the controls into the members.
+    bool IsSaving() const { return m_saving; }
+    CWnd& GetDialog() const { return m_dialog; }
+
+    /// Names the control that the following exchange and checks are about.
+    HWND PrepareControl(int id);
+    HWND GetControl() const { return m_control; }
+
+    /// Shows the message, puts the focus on that control with its text selected, and abandons the exchange.
+    [[noreturn]] void Fail(const char* message);
+
+private:
+    CWnd& m_dialog;
+    bool m_saving;
+    HWND m_control = nullptr;
+};
+
+/// Attaches a member control to its window, the first time round.
+FX_API void DDX_Control(CDataExchange& exchange, int id, CWnd& control);
+
+FX_API void DDX_Check(CDataExchange& exchange, int id, bool& value);
+
+// Numbers are written in the shortest general form, always with a point. A text that is not one finite
+// number is refused, and the member keeps its value.
+FX_API void DDX_Text(CDataExchange& exchange, int id, CString& value);
+FX_API void DDX_Text(CDataExchange& exchange, int id, int& value);
+FX_API void DDX_Text(CDataExchange& exchange, int id, float& value);
+FX_API void DDX_Text(CDataExchange& exchange, int id, double& value);
+
+// Checks of the value that was exchanged last.
+
+/// Also limits what can be typed into the edit.
+FX_API void DDV_MaxChars(CDataExchange& exchange, const CString& value, int maxChars);
+/// Both limits are allowed.
+FX_API void DDV_MinMax(CDataExchange& exchange, double value, double minimum, double maximum);

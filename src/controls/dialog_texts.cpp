@@ -1,0 +1,30 @@
+#include "controls/dialog_texts.h"
+
+void applyTexts(CWnd& dialog, std::span<const DialogText> texts) {
+    for (const auto& [id, key, english] : texts)
+        SetWindowTextA(id == kCaption ? dialog.GetSafeHwnd() : dialog.GetDlgItem(id),
+                       ReadLanguageTextDLL(key, english));
+}
+
+void insertColumns(CListCtrl& list, std::span<const ListColumn> columns) {
+    for (int position = 0; const auto& [key, english, width] : columns)
+        list.InsertColumn(position++, ReadLanguageTextDLL(key, english), width);
+}
+
+void setItems(CItemList& list, std::span<const LanguageText> items) {
+    list.ResetContent();
+    for (const LanguageText& item : items)
+        list.AddString(item.lookUp());
+}
+
+void showMessage(const LanguageText& message) {
+    AfxMessageBox(message.lookUp());
+}
+
+bool askYesNo(const LanguageText& question, UINT flags) {
+    return AfxMessageBox(question.lookUp(), MB_YESNO | flags) == IDYES;
+}
+
+void showSaveFailure(const CString& path) {
+    AfxMessageBox("Saving file failed: " + path);
+}

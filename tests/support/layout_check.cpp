@@ -1,0 +1,115 @@
+#include "support/layout_check.h"
+
+#include <fx/wnd.h>
+
+#include <commctrl.h>
+
+namespace {
+
+/// Controls that only touch, or share a border, do not overlap.
+constexpr int kTolerance = 1;
+
+struct Control {
+    Control(HWND control, HWND dialog) : window(control), style(GetWindowLongA(control, GWL_STYLE)) {
+        char name[64] = {};
+        GetClassNameA(control, name, sizeof name);
+        className = name;
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    }
+
+    bool isButton() const { return className.EqualsNoCase(WC_BUTTONA); }
+    bool isStatic() const { return className.EqualsNoCase(WC_STATICA); }
+    LONG buttonType() const { return style & BS_TYPEMASK; }
+    LONG staticType() const { return style & SS_TYPEMASK; }
+
+    /// Whether other controls are meant to lie inside it.
+    bool isContainer() const {
+        return (isButton() && buttonType() == BS_GROUPBOX) || className.EqualsNoCase(WC_TABCONTROLA) ||
+               (isStatic() && (staticType() == SS_BLACKFRAME || staticType() == SS_ETCHEDFRAME));
+    }
+
+    bool contains(const Control& other) const {
+        CRect both;
+        UnionRect(&both, &rect, &other.rect);
+        return isContainer() && both == rect;
+    }
+
+    CString name() const {
+        return CString::Format("%d \"%s\"", GetDlgCtrlID(window), fx::windowText(window).GetString());
+    }
+
+    HWND window;
+    LONG style;
+    CString className;
+    CRect rect;
+};
+
+/// A check box without a text may stand on a group box's frame, as the switch of the group.
+bool overlapByMistake(const Control& a, const Control& b) {
+    const auto isSwitchOf = [](const Control& box, const Control& group) {
+        return box.isButton() && box.buttonType() == BS_AUTOCHECKBOX && group.isContainer() &&
+               box.rect.top <= group.rect.top;
+    };
+    CRect common;
+    IntersectRect(&common, &a.rect, &b.rect);
+    return common.Width() > kTolerance && common.Height() > kTolerance && !a.contains(b) && !b.contains(a) &&
+           !isSwitchOf(a, b) && !isSwitchOf(b, a);
+}
+
+bool textFits(const Control& control) {
+    constexpr int kCheckMarkWidth = 17;
+    constexpr int kButtonMargins = 6;
+    constexpr int kGroupMargins = 14;
+
+    CSize room = control.rect.Size();
+    UINT format = DT_CALCRECT;
+    if (control.isButton()) {
+        const LONG type = control.buttonType();
+        const bool isPushButton = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+        room.cx -= isPushButton ? kButtonMargins : type == BS_GROUPBOX ? kGroupMargins : kCheckMarkWidth;
+        format |= control.style & BS_MULTILINE ? DT_WORDBREAK : DT_SINGLELINE;
+    } else if (control.isStatic() &&
+               (control.staticType() <= SS_RIGHT || control.staticType() == SS_LEFTNOWORDWRAP)) {
+        if (control.style & SS_ELLIPSISMASK)
+            return true;
+        format |= control.style & SS_NOPREFIX ? DT_NOPREFIX : 0;
+        format |= control.style & SS_CENTERIMAGE     ? DT_SINGLELINE
+                  : control.staticType() <= SS_RIGHT ? DT_WORDBREAK
+                                                     : 0;
+    } else {
+        return true;
+    }
+
+    const CString text = fx::windowText(control.window);
+    const CClientDC dc(control.window);
+    const auto font = dc.Select(reinterpret_cast<HFONT>(SendMessageA(control.window, WM_GETFONT, 0, 0)));
+    CRect needed({}, room);
+    DrawTextA(dc, text, -1, &needed, format);
+    return text.IsEmpty() || (needed.Width() <= room.cx && needed.Height() <= room.cy + kTolerance);
+}
+
+} // namespace
+
+CStringArray layoutFaults(HWND dialog) {
+    std::vector<Control> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)
+            controls.emplace_back(child, dialog);
+
+    CRect client;
+    GetClientRect(dialog, &client);
+    CStringArray faults;
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+        CRect both;
+        UnionRect(&both, &client, &control->rect);
+        if (both != client)
+            faults.push_back(control->name() + " reaches outside the dialog");
+        if (!textFits(*control))
+            faults.push_back(control->name() + " is cut off");
+        for (auto other = control + 1; other != controls.end(); ++other)
+            if (overlapByMistake(*control, *other))
+                faults.push_back(control->name() + " overlaps " + other->name());
+    }
+    return faults;
+}
