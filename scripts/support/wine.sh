@@ -28,6 +28,8 @@ create_prefix() {
         wineboot -i
         # Wine draws the window frames itself, which a display without a window manager needs.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+        # The glyphs of caption buttons and scroll bars; Debian's Wine does not find this font by itself.
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         x86_64-w64-mingw32-g++-win32 -static -o "$WINEPREFIX/drive_c/add_printer.exe" \
             "$root/scripts/support/add_printer.cpp" -lwinspool
         cp "$root/scripts/support/virtual_plotter.ppd" "$WINEPREFIX/drive_c/"
