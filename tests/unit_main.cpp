@@ -6,6 +6,7 @@
 #include "support/fake_tqio.h"
 #include "support/test.h"
 #include "text/text_table.h"
+#include "watermark/text_macros.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void resetLibrary() {
     g_replaceFontSettings = {};
     g_languageTable.clear();
     g_paperSizeStore.setCustomSizes({});
+    g_waterMarkFileName.Empty();
+    g_waterMarkLayoutName.Empty();
     fakeTqIO() = {};
 }
 

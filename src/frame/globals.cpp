@@ -8,6 +8,7 @@
 #include "settings/replace_font_settings.h"
 #include "settings/search_path_list.h"
 #include "text/text_table.h"
+#include "watermark/text_macros.h"
 
 #include <tqui/cursors.h>
 #include <tqui/search_paths.h>
@@ -27,6 +28,8 @@ TqUI::CSystemInfo TqUI::g_systemInfo;
 CReplaceFontSettings g_replaceFontSettings;
 
 // Watermark macros.
+CString g_waterMarkFileName;
+CString g_waterMarkLayoutName;
 
 // Texts.
 CTextTable g_languageTable;

@@ -1,0 +1,153 @@
+#include "watermark/watermark_storage.h"
+
+#include "watermark/memory_stream.h"
+
+#include <fx/registry.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kCommonKey[] = "Software\\Korvane\\Common";
+constexpr char kListSubkey[] = "WaterMark";
+constexpr char kFileTag[] = "KORVANE_WATERMARK_1";
+
+/// Calls `visit(name, field)` for the stored fields, in the order of both forms, while it returns true.
+bool visitFields(auto& mark, auto visit) {
+    return visit("Name", mark.Name) && visit("PageWidth", mark.PageWidth) &&
+           visit("PageHeight", mark.PageHeight) && visit("CharHeight", mark.CharHeight) &&
+           visit("Margin", mark.Margin) && visit("Color", mark.Color) && visit("Unit", mark.Unit) &&
+           visit("Fill", mark.Fill) && visit("SameScale", mark.SameScale) && visit("Mode", mark.Mode) &&
+           visit("Angle", mark.Angle) && visit("Font", mark.Font) && visit("Text", mark.Text);
+}
+
+CString listKey() {
+    return CString(kCommonKey) + '\\' + kListSubkey;
+}
+
+CString valueName(int index, const char* field) {
+    return CString::Format("%d-%s", index, field);
+}
+
+/// Converts what was read, if anything was, into its field.
+template <class Field, class Value>
+bool assign(Field& field, const std::optional<Value>& value) {
+    if (value)
+        field = static_cast<Field>(*value);
+    return value.has_value();
+}
+
+// In the registry a field is a string or else a DWORD.
+
+bool readField(const CRegKey& key, const char* name, CString& text) {
+    return assign(text, key.readString(name));
+}
+bool readField(const CRegKey& key, const char* name, auto& number) {
+    return assign(number, key.readDword(name));
+}
+
+void writeField(const CRegKey& key, const char* name, const CString& text) {
+    key.writeString(name, text);
+}
+void writeField(const CRegKey& key, const char* name, auto number) {
+    key.writeDword(name, static_cast<DWORD>(number));
+}
+
+// In a stream it is a string, a byte for a flag, or else 32 bits.
+
+bool readField(CMemoryStream& stream, CString& text) {
+    return stream.readString(text);
+}
+bool readField(CMemoryStream& stream, bool& flag) {
+    BYTE value;
+    return stream.readByte(value) && assign(flag, std::optional(value));
+}
+bool readField(CMemoryStream& stream, auto& number) {
+    uint32_t value;
+    return stream.readUInt32(value) && assign(number, std::optional(value));
+}
+
+bool writeField(CMemoryStream& stream, const CString& text) {
+    return stream.writeString(text);
+}
+bool writeField(CMemoryStream& stream, bool flag) {
+    return stream.writeByte(flag);
+}
+bool writeField(CMemoryStream& stream, auto number) {
+    return stream.writeUInt32(static_cast<uint32_t>(number));
+}
+
+/// Appends a watermark and keeps it if `read` fills it.
+bool appendRead(WaterMarkList& list, auto read) {
+    CWaterMark* const mark = list.addTail();
+    if (!mark)
+        return false;
+    if (!read(*mark)) {
+        list.removeTail();
+        return false;
+    }
+    mark->buildOutline();
+    return true;
+}
+
+} // namespace
+
+bool CWaterMark::readFromRegistry(int index) {
+    const CRegKey key = CRegKey::open(listKey());
+    bool complete = true;
+    visitFields(*this, [&](const char* name, auto& field) {
+        complete &= readField(key, valueName(index, name), field);
+        return true;
+    });
+    return complete;
+}
+
+void CWaterMark::writeToRegistry(int index) const {
+    const CRegKey key = CRegKey::create(listKey());
+    visitFields(*this, [&](const char* name, const auto& field) {
+        writeField(key, valueName(index, name), field);
+        return true;
+    });
+}
+
+bool CWaterMark::readFromStream(CMemoryStream& stream) {
+    return visitFields(*this, [&](const char*, auto& field) { return readField(stream, field); });
+}
+
+bool CWaterMark::writeToStream(CMemoryStream& stream) const {
+    return visitFields(*this, [&](const char*, const auto& field) { return writeField(stream, field); });
+}
+
+void readWaterMarksFromRegistry(WaterMarkList& list) {
+    list.removeAll();
+    int index = 0;
+    while (appendRead(list, [&](CWaterMark& mark) { return mark.readFromRegistry(index); }))
+        ++index;
+}
+
+void writeWaterMarksToRegistry(const WaterMarkList& list) {
+    CRegKey::openForWriting(kCommonKey).deleteSubkey(kListSubkey);
+    int index = 0;
+    for (const CWaterMark& mark : list)
+        mark.writeToRegistry(index++);
+}
+
+bool readWaterMarksFromFile(WaterMarkList& list, const char* path) {
+    list.removeAll();
+    CMemoryStream stream;
+    CString tag;
+    uint32_t count;
+    if (!stream.loadFile(path) || !stream.readString(tag) || tag != kFileTag || !stream.readUInt32(count))
+        return false;
+    for (; count > 0; --count)
+        if (!appendRead(list, [&](CWaterMark& mark) { return mark.readFromStream(stream); }))
+            return false;
+    return true;
+}
+
+bool writeWaterMarksToFile(const WaterMarkList& list, const char* path) {
+    CMemoryStream stream;
+    return stream.writeString(kFileTag) && stream.writeUInt32(list.getCount()) &&
+           std::ranges::all_of(list, [&](const CWaterMark& mark) { return mark.writeToStream(stream); }) &&
+           stream.saveFile(path);
+}

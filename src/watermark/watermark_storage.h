@@ -1,0 +1,16 @@
+// The stored forms of a list of watermarks: the registry list and the ".wmk" exchange file. The readers
+// replace the list, also when they fail, and build the outline of each watermark that they keep.
+#pragma once
+
+#include "watermark/watermark.h"
+
+using WaterMarkList = CLinkedList<CWaterMark>;
+
+/// The list ends before the first index that lacks a value.
+void readWaterMarksFromRegistry(WaterMarkList& list);
+void writeWaterMarksToRegistry(const WaterMarkList& list);
+
+/// False for a file that is unreadable, foreign or cut short; the whole records before the cut are kept.
+bool readWaterMarksFromFile(WaterMarkList& list, const char* path);
+/// False leaves an existing file as it was.
+bool writeWaterMarksToFile(const WaterMarkList& list, const char* path);
