@@ -2,6 +2,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 export WINEPREFIX=$root/build/wine
+# Wine can store file names beyond ASCII only in a UTF-8 locale.
+export LANG=${LANG:-C.UTF-8}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
 

@@ -1,3 +1,4 @@
+#include "support/locales.h"
 #include "support/test.h"
 
 TEST_CASE("CString clamps substrings to the text") {
@@ -17,6 +18,12 @@ TEST_CASE("CString trims, splits and replaces") {
     CHECK(CString::Format("%0600d", 7).GetLength() == 600);
 }
 
+TEST_CASE("CStrings sort by their text, not by their address") {
+    CStringArray texts = {"c", "a", "b"};
+    std::ranges::sort(texts);
+    CHECK(texts == CStringArray{"a", "b", "c"});
+}
+
 TEST_CASE("copyText never passes the end of its buffer") {
     char buffer[] = "......";
     CHECK_FALSE(fx::copyText(buffer, 4, "abcd"));
@@ -24,10 +31,10 @@ TEST_CASE("copyText never passes the end of its buffer") {
     CHECK(fx::copyText(buffer, 4, "xyz"));
 }
 
-TEST_CASE("a byte after a lead byte is a character only in a single-byte code page") {
+TEST_CASE("the trail byte of a double-byte character is no character of its own") {
     // In code page 936 the two bytes after "a" are one character whose trail byte is a backslash.
     const CString text = "a\x95\\";
-    const bool doubleByte = GetACP() == 936;
+    const bool doubleByte = isDoubleByteRun();
     CHECK(text.Find('\\') == (doubleByte ? -1 : 2));
     CHECK(text.FindLastOf("\\") == (doubleByte ? -1 : 2));
     CHECK(text.EndsWith('\\') == !doubleByte);

@@ -7,7 +7,7 @@
 
 namespace {
 
-// No double-byte code page has a trail byte below 0x30, so white space needs no stepping by characters.
+// No double-byte code page has a trail byte below 0x40, so white space needs no stepping by characters.
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 bool isOneOf(char character, std::string_view characters) {
@@ -143,8 +143,8 @@ size_t fx::characterLength(std::string_view text, size_t position) {
     if (position + 1 >= text.size())
         return 1;
     const auto first = static_cast<BYTE>(text[position]);
-    // A lead byte before a control character is damaged text; the control character keeps its meaning.
-    return first >= 0x80 && IsDBCSLeadByte(first) && static_cast<BYTE>(text[position + 1]) >= 0x30 ? 2 : 1;
+    // A lead byte before what can be no trail byte is damaged text; that byte keeps its meaning.
+    return first >= 0x80 && IsDBCSLeadByte(first) && static_cast<BYTE>(text[position + 1]) >= 0x40 ? 2 : 1;
 }
 
 int fx::compareNoCase(const char* left, const char* right) {

@@ -67,6 +67,8 @@ public:
     friend auto operator<=>(const CString& left, const CString& right) {
         return left.m_text <=> right.m_text;
     }
+    /// Without this one, GCC 12's std::ranges::less converts both strings and compares the pointers.
+    friend bool operator<(const CString& left, const CString& right) { return left.m_text < right.m_text; }
 
 private:
     std::string m_text;

@@ -1,0 +1,20 @@
+// Some tests run once more in another locale, chosen by their names: "double-byte" in Chinese (code page 936)
+// and "decimal separator" in German.
+#pragma once
+
+#include <fx/string.h>
+
+#include <cstdlib>
+
+/// Whether this run was started in a locale such as "de_DE". It goes by the request, so that a test fails
+/// when the locale did not take effect.
+inline bool isRunIn(std::string_view locale) {
+    return CString(std::getenv("LC_ALL")).View().starts_with(locale);
+}
+
+inline bool isDoubleByteRun() {
+    return isRunIn("zh_CN") || GetACP() == 936;
+}
+
+/// One character in code page 936; elsewhere a letter and a backslash.
+inline const CString kEndsInBackslashByte = "\xD5\\";
