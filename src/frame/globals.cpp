@@ -4,6 +4,8 @@
 #include "host/command_manager.h"
 #include "imaging/dib.h"
 #include "printing/paper_size_store.h"
+#include "printing/pen_set_store.h"
+#include "printing/plot_style.h"
 #include "settings/registry_root.h"
 #include "settings/replace_font_settings.h"
 #include "settings/search_path_list.h"
@@ -20,6 +22,10 @@ CTqUIApp theApp;
 CString g_registryRoot = "Software\\korvane\\Quillmark\\";
 
 // Printing.
+PlotStyleSettings g_currentPlotStyle;
+CPrintDialog g_printSetupDialog(/*setupOnly=*/true);
+CString g_currentPenSetName;
+TqUI::PrintPenSet TqUI::g_printPenSet;
 
 // Settings.
 CStringArray g_searchPathList;

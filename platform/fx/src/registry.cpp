@@ -12,9 +12,12 @@ struct Value {
     std::vector<BYTE> bytes;
 };
 
+// Paths go to the wide functions: the 8-bit ones of some systems refuse a path longer than MAX_PATH.
 HKEY openKey(const char* path, REGSAM access) {
     HKEY key = nullptr;
-    return path && RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, access, &key) == ERROR_SUCCESS ? key : nullptr;
+    const bool opened =
+        path && RegOpenKeyExW(HKEY_CURRENT_USER, fx::toWide(path).c_str(), 0, access, &key) == ERROR_SUCCESS;
+    return opened ? key : nullptr;
 }
 
 /// A value of any length; REG_NONE when there is none.
@@ -59,8 +62,8 @@ CRegKey CRegKey::openForWriting(const char* path) {
 
 CRegKey CRegKey::create(const char* path) {
     HKEY key = nullptr;
-    const bool created = path && RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, kReadWrite, nullptr,
-                                                 &key, nullptr) == ERROR_SUCCESS;
+    const bool created = path && RegCreateKeyExW(HKEY_CURRENT_USER, fx::toWide(path).c_str(), 0, nullptr, 0,
+                                                 kReadWrite, nullptr, &key, nullptr) == ERROR_SUCCESS;
     return CRegKey(created ? key : nullptr);
 }
 

@@ -1,0 +1,80 @@
+#include "printing/pen_set_registry.h"
+
+#include <fx/registry.h>
+
+namespace {
+
+constexpr const char* kKey = "Software\\Korvane\\Common\\PenWidths";
+constexpr const char* kCurrentName = "CurPenWidthColorSets";
+constexpr const char* kMinWidth = "MinWidth";
+constexpr size_t kMaxKeyNameCharacters = 255;
+
+CString keyOfSet(const CString& name) {
+    return CString(kKey) + '\\' + name;
+}
+
+CString widthValue(int index) {
+    return "W" + std::to_string(index);
+}
+
+CString colorValue(int index) {
+    return "C" + std::to_string(index);
+}
+
+} // namespace
+
+bool isValidPenSetName(const CString& name) {
+    return !name.IsEmpty() && name.Find('\\') < 0 && fx::toWide(name.View()).size() <= kMaxKeyNameCharacters;
+}
+
+CStringArray storedPenSetNames() {
+    return CRegKey::open(kKey).subkeyNames();
+}
+
+bool readStoredPenSet(const CString& name, PenSpan pens) {
+    resetPens(pens);
+    if (!isValidPenSetName(name))
+        return false;
+    const CRegKey key = CRegKey::open(keyOfSet(name));
+    if (!key)
+        return false;
+    for (int i = 0; i < TqUI::kColorCount; ++i) {
+        pens[i].width = key.readDouble(widthValue(i)).value_or(0);
+        if (const auto color = key.readDword(colorValue(i)); color && *color < TqUI::kColorCount)
+            pens[i].colorIndex = static_cast<int16_t>(*color);
+    }
+    return true;
+}
+
+void storePenSet(const CString& name, const PenTable& pens) {
+    if (!isValidPenSetName(name))
+        return;
+    const CRegKey key = CRegKey::create(keyOfSet(name));
+    for (int i = 0; i < TqUI::kColorCount; ++i) {
+        key.writeDouble(widthValue(i), pens[i].width);
+        key.writeDword(colorValue(i), pens[i].colorIndex);
+    }
+}
+
+void deleteStoredPenSet(const CString& name) {
+    if (isValidPenSetName(name))
+        CRegKey::openForWriting(kKey).deleteSubkey(name);
+}
+
+CString storedCurrentPenSetName() {
+    return CRegKey::open(kKey).readString(kCurrentName).value_or("");
+}
+
+bool storeCurrentPenSetName(const CString& name) {
+    return name.IsEmpty() ? CRegKey::openForWriting(kKey).deleteValue(kCurrentName)
+                          : CRegKey::create(kKey).writeString(kCurrentName, name);
+}
+
+std::optional<double> storedMinPenWidth() {
+    const CRegKey key = CRegKey::open(kKey);
+    return key ? std::optional(key.readDouble(kMinWidth).value_or(0)) : std::nullopt;
+}
+
+void storeMinPenWidth(double inches) {
+    CRegKey::create(kKey).writeDouble(kMinWidth, inches);
+}

@@ -1,0 +1,159 @@
+#include "printing/pen_set_store.h"
+
+#include "printing/pen_set_file.h"
+#include "printing/pen_set_registry.h"
+#include "printing/pen_text_file.h"
+#include "printing/plot_style_table.h"
+#include "util/files.h"
+#include "util/paths.h"
+#include "util/truncate.h"
+
+#include <tqio/tqio.h>
+
+#include <algorithm>
+#include <cmath>
+
+constinit PenTable g_penWidths = plainPens();
+double g_minPenWidth = 0;
+bool g_usePenWidth = false;
+bool g_printSetupDialogReady = false;
+
+namespace {
+
+bool failWith(const char* message) {
+    AfxMessageBox(message);
+    return false;
+}
+
+} // namespace
+
+namespace TqUI {
+
+PrintPenSet::PrintPenSet() = default;
+PrintPenSet::~PrintPenSet() = default;
+PrintPenSet& PrintPenSet::operator=(const PrintPenSet&) = default;
+
+tagPENWIDTHS* PrintPenSet::getPenWidths() {
+    return g_penWidths.data();
+}
+
+CString& PrintPenSet::getCurPenWidthColorName() {
+    return g_currentPenSetName;
+}
+
+bool PrintPenSet::getUsePenWidth() {
+    return g_usePenWidth;
+}
+
+void PrintPenSet::setUsePenWidth(bool use) {
+    g_usePenWidth = use;
+}
+
+void PrintPenSet::SetMinWidth(double inches) {
+    g_minPenWidth = std::abs(inches);
+}
+
+double PrintPenSet::GetMinWidth() {
+    return g_minPenWidth;
+}
+
+void PrintPenSet::CheckMinWidth() {
+    const double first = g_penWidths[0].width;
+    if (first != 0 && !(g_minPenWidth > 0) &&
+        std::ranges::all_of(g_penWidths, [first](const tagPENWIDTHS& pen) { return pen.width == first; }))
+        g_minPenWidth = first;
+}
+
+void PrintPenSet::ResetPenWidthToZero() {
+    resetPens(g_penWidths);
+}
+
+void PrintPenSet::InitPenWidth(short dotsPerInch) {
+    for (tagPENWIDTHS& pen : g_penWidths)
+        pen.deviceWidth = truncateToInt(std::floor(dotsPerInch * pen.width + 0.5));
+}
+
+void PrintPenSet::UpdatePenSetsToTqIO() {
+    CommonPenSets_SetMinWidth(g_minPenWidth);
+    for (int index = 0; const tagPENWIDTHS& pen : g_penWidths)
+        CommonPenSets_SetAt(index++, pen.width, pen.deviceWidth, static_cast<uint16_t>(pen.colorIndex));
+}
+
+CPrintDialog& PrintPenSet::getPrintSetDlg() {
+    if (!g_printSetupDialogReady) {
+        g_printSetupDialog.GetDefaults();
+        DWORD& flags = g_printSetupDialog.m_pd.Flags;
+        flags = (flags & ~(PD_RETURNDEFAULT | PD_HIDEPRINTTOFILE)) | PD_USEDEVMODECOPIESANDCOLLATE;
+        g_printSetupDialogReady = true;
+    }
+    return g_printSetupDialog;
+}
+
+void PrintPenSet::init() {
+    g_minPenWidth = storedMinPenWidth().value_or(g_minPenWidth);
+    g_currentPenSetName = storedCurrentPenSetName();
+    if (!readStoredPenSet(g_currentPenSetName, g_penWidths))
+        g_currentPenSetName = kDefaultPenSetName;
+}
+
+void PrintPenSet::release() {
+    SaveColorSetsToName(g_currentPenSetName);
+}
+
+void PrintPenSet::UpdatePenSetsToRegistry() {
+    release();
+}
+
+bool PrintPenSet::ReadColorSets(tagPENWIDTHS* table, const CString& name) {
+    return table && readStoredPenSet(name, PenSpan(table, kColorCount));
+}
+
+void PrintPenSet::SaveColorSetsToName(const CString& name) {
+    const CString setName = name.IsEmpty() ? CString(kDefaultPenSetName) : name;
+    if (!isValidPenSetName(setName))
+        return;
+    g_currentPenSetName = setName;
+    CheckMinWidth();
+    storeMinPenWidth(g_minPenWidth);
+    if (storeCurrentPenSetName(setName))
+        storePenSet(setName, g_penWidths);
+}
+
+void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
+    names = storedPenSetNames();
+    if (names.empty())
+        names.emplace_back(kDefaultPenSetName);
+}
+
+void PrintPenSet::DeleteColorSets(const CString& name) {
+    deleteStoredPenSet(name);
+}
+
+void PrintPenSet::ExportPenSetsToFile(CFile& file) {
+    if (!g_currentPenSetName.IsEmpty())
+        writePenSet(file, g_currentPenSetName, g_penWidths);
+}
+
+bool PrintPenSet::ImportPenSetsFromFile(const CString& name, CFile& file) {
+    if (!isValidPenSetName(name) || !readPenSet(file, name, g_penWidths))
+        return false;
+    g_currentPenSetName = name;
+    return true;
+}
+
+void PrintPenSet::ReadAllSetsNameFromFile(CFile& file, CStringArray& names) {
+    names = readPenSetNames(file);
+}
+
+bool PrintPenSet::loadByParam(const CString& parameter) {
+    if (!isExistingFile(parameter))
+        return readStoredPenSet(parameter, g_penWidths) ||
+               failWith("Loaded pen-set '" + parameter + "' failed!");
+    if (isPlotStyleTable(parameter))
+        return readPlotStyleTable(parameter, ForegroundPen::keepsItsColor, g_penWidths);
+    if (getFileExt(parameter).EqualsNoCase(".qps"))
+        return failWith("Dose not support loading .qps on command line mode!");
+    return parsePenSetTextFile(parameter, g_penWidths, g_minPenWidth) || failWith(kPenFileError);
+}
+
+} // namespace TqUI

@@ -1,0 +1,19 @@
+// The state behind every TqUI::PrintPenSet.
+#pragma once
+
+#include "printing/pen_table.h"
+
+extern PenTable g_penWidths;
+/// In inches.
+extern double g_minPenWidth;
+extern bool g_usePenWidth;
+extern CString g_currentPenSetName;
+
+extern CPrintDialog g_printSetupDialog;
+/// Whether the dialog has been filled from the default printer.
+extern bool g_printSetupDialogReady;
+
+/// The name of a set that has been given none.
+inline constexpr const char* kDefaultPenSetName = "Default";
+/// Never translated.
+inline constexpr const char* kPenFileError = "Pen sets file format error!";

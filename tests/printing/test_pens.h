@@ -1,0 +1,40 @@
+// Pen sets for tests, stored and encoded without the code under test.
+#pragma once
+
+#include "printing/pen_set_store.h"
+
+#include <fx/registry.h>
+
+#include <string>
+
+inline const CString kPenKey = "Software\\Korvane\\Common\\PenWidths";
+inline const std::string kQpsHeader("Quillmark Pen Sets", sizeof "Quillmark Pen Sets");
+
+/// Stores a set that is told from others by the width of its pen 1.
+inline void storeSet(const char* name, double width) {
+    CRegKey::create(kPenKey + "\\" + name).writeDouble("W1", width);
+}
+
+inline std::optional<double> storedWidth(const char* name) {
+    return CRegKey::open(kPenKey + "\\" + name).readDouble("W1");
+}
+
+inline CStringArray storedSets() {
+    return CRegKey::open(kPenKey).subkeyNames();
+}
+
+inline std::optional<CString> storedCurrentSet() {
+    return CRegKey::open(kPenKey).readString("CurPenWidthColorSets");
+}
+
+/// A set of a pen-set file, plain but for its pen 1.
+inline std::string qpsSet(const std::string& name, double width, int16_t color = 1) {
+    std::string bytes = name + '\0';
+    for (int16_t i = 0; i < 256; ++i) {
+        const int16_t penColor = i == 1 ? color : i;
+        const double penWidth = i == 1 ? width : 0;
+        bytes.append(reinterpret_cast<const char*>(&penColor), 2);
+        bytes.append(reinterpret_cast<const char*>(&penWidth), 8);
+    }
+    return bytes;
+}
