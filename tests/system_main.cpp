@@ -1,5 +1,6 @@
 #include "support/test.h"
 
+#include <tqio/tqio.h>
 #include <tqui/language.h>
 
 namespace {
@@ -7,6 +8,10 @@ namespace {
 /// Puts back the state of the DLLs that tests of any folder change.
 void resetLibrary() {
     InitLanguageBufferDLL(nullptr, 0);
+    CommonPenSets_Reset();
+    DWG_SetSearchDirectories("");
+    DWG_SetProgressCallBackFuns2(nullptr, nullptr, nullptr);
+    DWG_SetFileAboutFunc_2(nullptr, nullptr);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct WorldPoint {
 };
 
 /// A point of the current view, in pixels from the screen's lower-left corner. It may lie outside the screen.
+/// Floats resolve about a ten-thousandth of a pixel, so convert an area in a view that shows more than a
+/// speck.
 struct ViewPoint {
     float x = 0;
     float y = 0;
@@ -76,7 +78,8 @@ using LayerEnumCallback = void (*)(int index, const char* name, bool on, int16_t
                                    const char* linetype, void* user);
 
 /// Every buffer arrives filled with the layer's state, and what it holds on return is applied to the layer.
-/// A layer whose name comes back empty stays as it was.
+/// `colorIndex` decides the colour, and `color` is its value. A layer whose name comes back empty stays as it
+/// was.
 using LayerUpdateCallback = void (*)(int index, char* name, bool* on, int16_t* colorIndex, COLORREF* color,
                                      char* linetype, void* user);
 
@@ -164,7 +167,7 @@ public:
     virtual void setViewWindow(ViewPoint first, ViewPoint second, double width, double height) = 0;
 
     /// Where model space is seen from, in radians: the angle from the X axis in the XY plane, and the angle
-    /// from that plane. The plan view is 270 and 90 degrees.
+    /// from that plane. The plan view is 270 and 90 degrees. Setting it shows all of model space.
     virtual void getViewDirection(double* fromXAxis, double* fromXYPlane) = 0;
     virtual void setViewDirection(double fromXAxis, double fromXYPlane) = 0;
 
@@ -199,7 +202,7 @@ public:
 
     /// Makes a layout current and shows all of it. False when there is no such layout.
     virtual bool setCurrentLayout(int index) = 0;
-    /// The area that holds everything in the current layout; never of zero width or height.
+    /// The area that holds everything in the current layout, with a small margin; never empty.
     virtual DrawingArea getLayoutArea() = 0;
     /// The area between two opposite corners in the current view: the whole screen, or a picked window.
     virtual DrawingArea getViewArea(ViewPoint first, ViewPoint second) = 0;
