@@ -21,3 +21,6 @@ TQUI_FUNCTION COLORREF GetColorIndex(short index, char* name = nullptr);
 
 /// The index of the table's colour that is nearest to `color`; of several, the lowest.
 TQUI_FUNCTION short GetTrueColorIndex(COLORREF color);
+
+/// Lets the user pick a colour, starting from `index`. Returns the chosen index, or `index` when cancelled.
+TQUI_FUNCTION short SelectColor(short index);

@@ -1,0 +1,25 @@
+// Where the colour picker shows the indices 10 to 249: a column for each hue, in two palettes of five shades.
+#pragma once
+
+#include <fx/geometry.h>
+
+#include <optional>
+#include <vector>
+
+enum class ColorPalette {
+    /// The even indices, the darkest shade at the top.
+    upper,
+    /// The odd indices, the darkest shade at the bottom.
+    lower,
+};
+
+struct PaletteCell {
+    short index;
+    /// In the palette's pixels, the outline included.
+    CRect rect;
+};
+
+std::vector<PaletteCell> paletteCells(ColorPalette palette);
+
+/// A cell also takes the pixels just right of it and just below it. Nothing for a point between cells.
+std::optional<short> paletteIndexAt(ColorPalette palette, CPoint point);
