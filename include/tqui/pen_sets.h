@@ -110,3 +110,7 @@ public:
 extern TQUI_API PrintPenSet g_printPenSet;
 
 } // namespace TqUI
+
+/// Shows the pen-set editor. Returns TqUI::kOk, after which the table is saved, or TqUI::kCancelled. A set
+/// that the user chose, saved, imported or deleted on the way stays so either way.
+TQUI_FUNCTION int showSetPenDialog();

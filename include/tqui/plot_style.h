@@ -42,3 +42,18 @@ TQUI_FUNCTION bool savePlotStyleToRegistry(const char* key, const PlotStyleSetti
 
 /// The style that was loaded or saved last; the defaults before that. The record belongs to the library.
 TQUI_FUNCTION PlotStyleSettings* currentPlotStyle();
+
+namespace TqUI {
+
+/// The one flag of showPlotStyleDialog that has an effect.
+inline constexpr int kHideColorMode = 2;
+
+} // namespace TqUI
+
+/// Lets the user edit the fields of a PlotStyleSettings, which are written back only when the result is true.
+/// Neither the registry nor the current style is touched, but the user may edit the pen sets from here. A
+/// minimum width above 99.99 is not shown; one above 100 is never accepted. False at once for a null pointer.
+TQUI_FUNCTION bool showPlotStyleDialog(bool* usePlotStyle, bool* usePenSet, bool* modelSpaceOnly,
+                                       bool* scaleLineWeight, double* lineWeightScale, int* colorMode,
+                                       int flags, float* minPenWidth, COLORREF* bkColor,
+                                       int* bkColorForAllLayouts);

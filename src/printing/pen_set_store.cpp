@@ -27,6 +27,13 @@ bool failWith(const char* message) {
 
 } // namespace
 
+CStringArray allPenSetNames() {
+    CStringArray names = storedPenSetNames();
+    if (names.empty())
+        names.emplace_back(kDefaultPenSetName);
+    return names;
+}
+
 namespace TqUI {
 
 PrintPenSet::PrintPenSet() = default;
@@ -120,9 +127,7 @@ void PrintPenSet::SaveColorSetsToName(const CString& name) {
 }
 
 void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
-    names = storedPenSetNames();
-    if (names.empty())
-        names.emplace_back(kDefaultPenSetName);
+    names = allPenSetNames();
 }
 
 void PrintPenSet::DeleteColorSets(const CString& name) {

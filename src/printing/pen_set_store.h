@@ -17,3 +17,6 @@ extern bool g_printSetupDialogReady;
 inline constexpr const char* kDefaultPenSetName = "Default";
 /// Never translated.
 inline constexpr const char* kPenFileError = "Pen sets file format error!";
+
+/// What PrintPenSet::ReadAllPenColorSetsName lists.
+CStringArray allPenSetNames();

@@ -19,6 +19,10 @@ bool isPlotStyleTable(const CString& path) {
     return getFileExt(path).EqualsNoCase(".ctb");
 }
 
+CString penSetNameOfTable(const CString& path) {
+    return "AutoCAD-" + getFileBaseName(path);
+}
+
 bool readPlotStyleTable(const char* path, ForegroundPen foreground, PenTable& pens) {
     const DrawingPtr reader(CDrawing::CreateDrawing(CDrawing::kPlotStyleReader));
     if (!reader || !reader->loadPlotStyleTable(path))

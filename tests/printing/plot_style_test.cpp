@@ -1,3 +1,6 @@
+#include "printing/test_pens.h"
+#include "resources/pens_ids.h"
+#include "support/dialog_driver.h"
 #include "support/test.h"
 
 #include <tqui/plot_style.h>
@@ -11,6 +14,17 @@ constexpr const char* kKey = "Software\\Host\\plot";
 auto fieldsOf(const PlotStyleSettings& style) {
     const auto& [plotStyle, penSet, model, lineWeight, scale, mode, width, color, layouts] = style;
     return std::tuple(plotStyle, penSet, model, lineWeight, scale, mode, width, color, layouts);
+}
+
+bool edit(PlotStyleSettings& style, const Script& script, int flags = 1) {
+    return runDialog(
+        [&] {
+            return showPlotStyleDialog(&style.usePlotStyle, &style.usePenSet, &style.modelSpaceOnly,
+                                       &style.scaleLineWeight, &style.lineWeightScale, &style.colorMode,
+                                       flags, &style.minPenWidth, &style.bkColor,
+                                       &style.bkColorForAllLayouts);
+        },
+        script);
 }
 
 } // namespace
@@ -47,4 +61,107 @@ TEST_CASE("a plot style that is not stored is all black") {
     CRegKey::create(kKey).writeDouble("MinPenWidth", 3);
     CHECK(loadPlotStyleDialogFromRegistry(kKey, &style));
     CHECK(fieldsOf(*currentPlotStyle()) == defaults);
+}
+
+TEST_CASE("the plot-style dialog hands its values back on OK only") {
+    PlotStyleSettings style{.lineWeightScale = 0.5, .bkColorForAllLayouts = 1};
+    const PlotStyleSettings before = style;
+    const auto change = [](Dialog& d) {
+        CHECK(d.text(IDC_PLOT_SCALE) == "0.5000");
+        d.type(IDC_PLOT_SCALE, "2.5");
+        d.click(IDC_PLOT_MODEL_SPACE_ONLY);
+        d.click(IDC_PLOT_DEFAULT_LINE_WEIGHT);
+        d.select(IDC_PLOT_COLOR_MODE, 1);
+        d.click(IDC_PLOT_BACKGROUND, pickColor(3));
+        d.click(IDC_PLOT_ALL_LAYOUTS);
+        d.type(IDC_PLOT_MIN_WIDTH, "100.5");
+        d.click(IDOK, messageBox("Enter a number between 0 and 100."));
+        CHECK(d.hasFocus(IDC_PLOT_MIN_WIDTH));
+        d.type(IDC_PLOT_MIN_WIDTH, "0.25");
+    };
+
+    CHECK_FALSE(edit(style, [&](Dialog& d) {
+        change(d);
+        d.click(IDCANCEL);
+    }));
+    CHECK(fieldsOf(style) == fieldsOf(before));
+
+    CHECK(edit(style, [&](Dialog& d) {
+        change(d);
+        d.click(IDOK);
+    }));
+    CHECK(fieldsOf(style) == fieldsOf({true, false, false, true, 2.5, 1, 0.25f, RGB(0, 255, 0), 2}));
+    CHECK(fieldsOf(*currentPlotStyle()) == fieldsOf({}));
+}
+
+TEST_CASE("an unusable line-weight scale becomes 1") {
+    for (const auto& [text, scale] :
+         {std::pair{"0", 1.0}, {"abc", 1.0}, {"1e999", 1.0}, {"0.0001", 0.0001}}) {
+        PlotStyleSettings style{.lineWeightScale = 3};
+        edit(style, [&](Dialog& d) {
+            d.paste(IDC_PLOT_SCALE, text);
+            d.click(IDOK);
+        });
+        CHECK(style.lineWeightScale == scale);
+    }
+}
+
+TEST_CASE("the plot-style dialog keeps the values that it hides") {
+    PlotStyleSettings style{
+        .colorMode = 1, .minPenWidth = 100, .bkColor = 0x010203, .bkColorForAllLayouts = -2};
+    const PlotStyleSettings before = style;
+    const auto confirm = [](Dialog& d) {
+        for (const int id :
+             {IDC_PLOT_COLOR_MODE, IDC_PLOT_MIN_WIDTH, IDC_PLOT_BACKGROUND, IDC_PLOT_ALL_LAYOUTS})
+            CHECK_FALSE(d.isVisible(id));
+        d.click(IDOK);
+    };
+    CHECK(edit(style, confirm, 2));
+    CHECK(fieldsOf(style) == fieldsOf(before));
+}
+
+TEST_CASE("the pen set and the default line weight exclude each other") {
+    PlotStyleSettings style{.usePlotStyle = false, .usePenSet = true, .scaleLineWeight = true};
+    edit(style, [](Dialog& d) {
+        CHECK_FALSE(d.isChecked(IDC_PLOT_DEFAULT_LINE_WEIGHT));
+        CHECK_FALSE(d.isEnabled(IDC_PLOT_SCALE));
+        CHECK_FALSE(d.isEnabled(IDC_PLOT_EDIT_PENS));
+        d.click(IDC_PLOT_USE_STYLE);
+        CHECK(d.isEnabled(IDC_PLOT_EDIT_PENS));
+        d.click(IDC_PLOT_DEFAULT_LINE_WEIGHT);
+        CHECK_FALSE(d.isChecked(IDC_PLOT_USE_PEN_SET));
+        CHECK_FALSE(d.isEnabled(IDC_PLOT_EDIT_PENS));
+        d.click(IDC_PLOT_USE_PEN_SET);
+        d.click(IDOK);
+    });
+    CHECK(fieldsOf(style) == fieldsOf({.usePenSet = true}));
+}
+
+TEST_CASE("the background keeps a true colour until it is changed or all is black") {
+    PlotStyleSettings style{.bkColor = RGB(250, 1, 2), .bkColorForAllLayouts = 2};
+    edit(style, [](Dialog& d) {
+        d.click(IDC_PLOT_BACKGROUND, pressButton(IDOK));
+        d.click(IDOK);
+    });
+    CHECK(fieldsOf(style) == fieldsOf({.bkColor = RGB(250, 1, 2), .bkColorForAllLayouts = 2}));
+
+    edit(style, [](Dialog& d) {
+        d.select(IDC_PLOT_COLOR_MODE, 2);
+        CHECK_FALSE(d.isEnabled(IDC_PLOT_BACKGROUND));
+        d.select(IDC_PLOT_COLOR_MODE, 0);
+        d.click(IDC_PLOT_ALL_LAYOUTS);
+        d.click(IDOK);
+    });
+    CHECK(fieldsOf(style) == fieldsOf({.bkColor = 0xFFFFFF, .bkColorForAllLayouts = 1}));
+}
+
+TEST_CASE("pens edited from the plot-style dialog stay saved when it is closed") {
+    PlotStyleSettings style{.usePenSet = true};
+    edit(style, [](Dialog& d) {
+        CHECK(d.text(IDC_PLOT_PEN_SET_NAME) == "\"None\"");
+        d.click(IDC_PLOT_EDIT_PENS, pressButton(IDOK));
+        CHECK(d.text(IDC_PLOT_PEN_SET_NAME) == "\"Default\"");
+        d.click(IDCANCEL);
+    });
+    CHECK(storedSets() == CStringArray{"Default"});
 }

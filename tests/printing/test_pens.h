@@ -2,6 +2,7 @@
 #pragma once
 
 #include "printing/pen_set_store.h"
+#include "support/dialog_driver.h"
 
 #include <fx/registry.h>
 
@@ -37,4 +38,12 @@ inline std::string qpsSet(const std::string& name, double width, int16_t color =
         bytes.append(reinterpret_cast<const char*>(&penWidth), 8);
     }
     return bytes;
+}
+
+/// Picks one of the indices 0 to 9 in the colour picker.
+inline Script pickColor(int index) {
+    return [index](Dialog& picker) {
+        picker.click(1012 + index);
+        picker.click(IDOK);
+    };
 }
