@@ -1,5 +1,7 @@
 #include "imaging/bitmap_painting.h"
 
+#include "imaging/packed_dib.h"
+
 bool paintBitmap(HDC dc, const CRect& target, HBITMAP bitmap, const CRect& source, HPALETTE palette,
                  DWORD rop) {
     const BitmapDC image(bitmap, dc);
@@ -43,4 +45,20 @@ void drawBitmapAt(HDC dc, HBITMAP bitmap, int x, int y, bool /*logicalSize*/) {
     const CSize size = CBitmap::SizeOf(bitmap);
     if (const BitmapDC image(bitmap, dc); image.hasBitmap())
         BitBlt(dc, x, y, size.cx, size.cy, image, 0, 0, SRCCOPY);
+}
+
+int paintDib(HDC dc, const CRect& target, HGLOBAL dib, const CRect& source, HPALETTE palette) {
+    const LockedDib image(dib);
+    if (!image)
+        return 0;
+    // In a top-down image, the edge from which GDI counts the source rows depends on the rectangles.
+    if (image->header().biHeight < 0)
+        return paintDib(dc, target, dibFromDibSection(dibToDibSection(dib)), source, palette);
+
+    const CPalette ownPalette = palette ? CPalette() : dibCreatePalette(dib);
+    const CSelection selected(dc, palette ? palette : ownPalette.GetSafeHandle(), true);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    return StretchDIBits(dc, target.left, target.top, target.Width(), target.Height(), source.left,
+                         image->header().biHeight - source.bottom, source.Width(), source.Height(),
+                         image->pixels(), image->info().get(), DIB_RGB_COLORS, SRCCOPY);
 }

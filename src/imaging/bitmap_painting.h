@@ -1,4 +1,4 @@
-// Drawing a device bitmap or DIB section that is not selected into any device context.
+// Drawing bitmaps. A device bitmap or DIB section must not be selected into any device context meanwhile.
 #pragma once
 
 #include <fx/gdi.h>
@@ -26,3 +26,7 @@ void drawTransparentBitmap(HDC dc, HBITMAP bitmap, int x, int y, COLORREF transp
 
 /// Draws the whole bitmap. Its logical size is taken in a context of its own, so it equals its pixel size.
 void drawBitmapAt(HDC dc, HBITMAP bitmap, int x, int y, bool logicalSize);
+
+/// Stretches a part of a packed DIB, under its own palette when none is given. Returns the number of lines
+/// drawn, and leaves the context's stretch mode at COLORONCOLOR.
+int paintDib(HDC dc, const CRect& target, HGLOBAL dib, const CRect& source, HPALETTE palette);

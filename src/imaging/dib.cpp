@@ -1,9 +1,19 @@
 #include "imaging/dib.h"
 
 #include "imaging/bitmap_painting.h"
+#include "imaging/dib_conversion.h"
 #include "imaging/dib_file.h"
+#include "imaging/palette.h"
 
 #include <algorithm>
+
+namespace {
+
+std::span<const BYTE> bytesOfDib(BITMAPINFOHEADER* complete) {
+    return {reinterpret_cast<const BYTE*>(complete), dibTotalSize(complete)};
+}
+
+} // namespace
 
 void CDib::Serialize(CArchive& archive) {
     CObject::Serialize(archive);
@@ -17,8 +27,36 @@ bool CDib::create(int width, int height, WORD bitCount) {
     return attach(dibCreate(width, height, bitCount));
 }
 
+bool CDib::createScreenCompatible(int width, int height) {
+    return attach(dibCreateForScreen(width, height));
+}
+
 bool CDib::createFromBitmap(HBITMAP section) {
     return attach(dibFromDibSection(section));
+}
+
+bool CDib::createFromBitmapAtDepth(HBITMAP section, WORD bitCount) {
+    return attach(dibAtDepth(dibFromDibSection(section), bitCount, nullptr));
+}
+
+bool CDib::createFromDdb(HBITMAP bitmap, HPALETTE palette) {
+    return attach(bitmapToDib(bitmap, palette));
+}
+
+bool CDib::createFromDdbAtDepth(HBITMAP bitmap, HPALETTE palette, WORD bitCount) {
+    return attach(bitmapToDibAtDepth(bitmap, palette, bitCount));
+}
+
+bool CDib::captureScreenRect(const CRect& rect) {
+    return attach(captureScreenRectAsDib(rect));
+}
+
+bool CDib::captureWindow(HWND window, CaptureMode mode) {
+    return attach(captureWindowAsDib(window, mode));
+}
+
+bool CDib::captureWindowRect(HWND window, const CRect& clientRect) {
+    return attach(captureWindowRectAsDib(window, clientRect));
 }
 
 bool CDib::setFromPackedDib(std::span<const BYTE> bytes) {
@@ -26,7 +64,11 @@ bool CDib::setFromPackedDib(std::span<const BYTE> bytes) {
 }
 
 bool CDib::setFromPackedDib(BITMAPINFOHEADER* complete) {
-    return setFromPackedDib({reinterpret_cast<const BYTE*>(complete), dibTotalSize(complete)});
+    return setFromPackedDib(bytesOfDib(complete));
+}
+
+bool CDib::setFromPackedDibAtDepth(BITMAPINFOHEADER* complete, WORD bitCount) {
+    return attach(dibAtDepth(dibFromBytes(bytesOfDib(complete)), bitCount, nullptr));
 }
 
 bool CDib::setFromFileImage(std::span<const BYTE> bytes) {
@@ -70,6 +112,16 @@ bool CDib::write(CFile& file) {
     return dibWriteImage(m_dib, file);
 }
 
+bool CDib::readFile(const char* path) {
+    CFile file;
+    return file.Open(path, CFile::modeRead | CFile::shareDenyNone) && read(file);
+}
+
+bool CDib::writeFile(const char* path) {
+    const CWaitCursor waiting;
+    return dibSaveFile(m_dib, path);
+}
+
 template <class Copy>
 bool CDib::copyTo(HDC target, Copy copy) const {
     const BitmapDC source(m_bitmap, target);
@@ -108,6 +160,10 @@ bool CDib::drawTransparent(HDC target, int x, int y, COLORREF transparent) const
     return true;
 }
 
+bool CDib::drawPalette(HDC target, const CRect& rect) const {
+    return drawPaletteGrid(target, rect, m_palette);
+}
+
 CDC& CDib::beginDraw(HDC compatibleWith) {
     if (m_drawing)
         endDraw();
@@ -136,6 +192,15 @@ bool CDib::setColors(std::span<const COLORREF> colors) {
     for (unsigned index = 0; index < count; ++index)
         image.setTableEntry(index, colors[index]);
     return rebuild();
+}
+
+bool CDib::convertBitCount(WORD bitCount) {
+    return !isEmpty() && (getBitCount() == bitCount || attach(dibConvertDepth(m_dib, bitCount, nullptr)));
+}
+
+bool CDib::quantize(WORD bitCount) {
+    return attach(bitCount <= 8 ? quantizeDib(m_dib, bitCount, 1u << bitCount)
+                                : dibConvertDepth(m_dib, bitCount, nullptr));
 }
 
 BYTE* CDib::getBits() const {

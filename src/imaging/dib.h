@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/packed_dib.h"
+#include "imaging/screen_capture.h"
 
 #include <fx/archive.h>
 
@@ -19,12 +20,24 @@ class CDib : public CObject {
 
     /// A black image; dibCreate says how the bit count is rounded.
     bool create(int width, int height, WORD bitCount);
+    /// A white image in the screen's format.
+    bool createScreenCompatible(int width, int height);
     /// Copies a DIB section, or converts a device-dependent bitmap.
     bool createFromBitmap(HBITMAP section);
+    bool createFromBitmapAtDepth(HBITMAP section, WORD bitCount);
+    /// The palette, which may be null, is the one that the device-dependent bitmap was drawn with.
+    bool createFromDdb(HBITMAP bitmap, HPALETTE palette);
+    bool createFromDdbAtDepth(HBITMAP bitmap, HPALETTE palette, WORD bitCount);
+
+    bool captureScreenRect(const CRect& rect);
+    bool captureWindow(HWND window, CaptureMode mode);
+    bool captureWindowRect(HWND window, const CRect& clientRect);
+
     /// Copies the packed DIB that the bytes start with, if it fits them. The way in for bytes from outside.
     bool setFromPackedDib(std::span<const BYTE> bytes);
     /// Copies a packed DIB that is known to be complete. Fills in an image size of 0 in the caller's header.
     bool setFromPackedDib(BITMAPINFOHEADER* complete);
+    bool setFromPackedDibAtDepth(BITMAPINFOHEADER* complete, WORD bitCount);
     /// Copies the packed DIB of a bitmap file image in memory, if it fits the bytes.
     bool setFromFileImage(std::span<const BYTE> bytes);
     /// Loads a resource of this module that holds a bitmap file image.
@@ -39,6 +52,9 @@ class CDib : public CObject {
     /// Reads the bitmap file image at the file's position. The pixels are taken to follow the colour table.
     bool read(CFile& file);
     bool write(CFile& file);
+    bool readFile(const char* path);
+    /// When this fails, an existing file stays as it was.
+    bool writeFile(const char* path);
 
     // Drawing the image, which is not possible while a drawing into it is open.
     bool draw(HDC target, int x, int y, DWORD rop) const;
@@ -47,6 +63,8 @@ class CDib : public CObject {
                      int sourceWidth, int sourceHeight, DWORD rop) const;
     bool stretchDrawRect(HDC target, const CRect& targetRect, const CRect& sourceRect, DWORD rop) const;
     bool drawTransparent(HDC target, int x, int y, COLORREF transparent) const;
+    /// Shows the colour table as a grid; false for an image without one.
+    bool drawPalette(HDC target, const CRect& rect) const;
 
     /// Ends an open drawing and opens another. The context, which draws nowhere when the object is empty,
     /// is valid until endDraw.
@@ -61,6 +79,9 @@ class CDib : public CObject {
 
     /// Sets the first entries of the colour table. An image of more than 8 bits a pixel stays as it is.
     bool setColors(std::span<const COLORREF> colors);
+    bool convertBitCount(WORD bitCount);
+    /// Converts the image; for 8 bits or fewer, with the colour table that suits its pixels best.
+    bool quantize(WORD bitCount);
 
     bool isEmpty() const { return !LockedDib(m_dib); }
     int getWidth() const { return header().size().cx; }

@@ -1,5 +1,7 @@
 #include "imaging/dib_file.h"
 
+#include "util/whole_file.h"
+
 namespace {
 
 constexpr WORD kBitmapFileType = MAKEWORD('B', 'M');
@@ -27,8 +29,10 @@ PackedDib readImage(CFile& file, PixelPosition pixelPosition) {
     if (pixelPosition == PixelPosition::atPixelOffset && fileHeader.bfOffBits != 0)
         file.Seek(start + fileHeader.bfOffBits, CFile::begin);
     PackedDib dib = dibAllocate(info);
-    if (const LockedDib image{dib})
-        file.ReadExactly(image.pixels(), header.totalSize() - header.pixelOffset());
+    const LockedDib image(dib);
+    if (!image)
+        return {};
+    file.ReadExactly(image.pixels(), header.totalSize() - header.pixelOffset());
     return dib;
 }
 
@@ -68,4 +72,24 @@ std::span<const BYTE> skipBitmapFileHeader(std::span<const BYTE> fileImage) {
         MAKEWORD(fileImage[0], fileImage[1]) != kBitmapFileType)
         return {};
     return fileImage.subspan(sizeof(BITMAPFILEHEADER));
+}
+
+PackedDib dibReadFile(HANDLE file) {
+    CFile borrowed(file);
+    const fx::ScopeExit giveBack([&] { borrowed.Detach(); });
+    return dibReadImage(borrowed, PixelPosition::atPixelOffset);
+}
+
+PackedDib dibLoadFile(const char* path) {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const fx::ScopeExit showArrow([] { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); });
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return {};
+    return dibReadImage(file, PixelPosition::atPixelOffset);
+}
+
+bool dibSaveFile(HGLOBAL dib, const char* path) {
+    CMemFile fileImage;
+    return dibWriteImage(dib, fileImage) && replaceFile(path, fileImage.GetBytes());
 }

@@ -18,3 +18,10 @@ bool dibWriteImage(HGLOBAL dib, CFile& file);
 
 /// What follows the file header of a bitmap file image in memory; empty when the bytes are not of that type.
 std::span<const BYTE> skipBitmapFileHeader(std::span<const BYTE> fileImage);
+
+/// Reads the bitmap file image at the position of an open file, its pixels from the header's pixel offset.
+PackedDib dibReadFile(HANDLE file);
+/// Reads a bitmap file under the wait cursor, and leaves the arrow cursor.
+PackedDib dibLoadFile(const char* path);
+/// Creates or replaces a bitmap file. When that fails, an existing file stays as it was.
+bool dibSaveFile(HGLOBAL dib, const char* path);

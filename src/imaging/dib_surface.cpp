@@ -1,15 +1,12 @@
 #include "imaging/dib_surface.h"
 
-namespace {
-
-constexpr int kMinSide = 2;
-
-} // namespace
+bool DibSurface::canResizeTo(CSize newSize) const {
+    return newSize != size() && newSize.cx >= kMinSide && newSize.cy >= kMinSide;
+}
 
 bool DibSurface::resize(CSize newSize, int newBytesPerPixel) {
     DibInfo info{DibHeader::of(newSize, newBytesPerPixel == 3 ? 24 : 32)};
-    if (newSize == size() || newSize.cx < kMinSide || newSize.cy < kMinSide ||
-        !DibHeader::validated(&info.header, kMaxDibSize))
+    if (!canResizeTo(newSize) || !DibHeader::validated(&info.header, kMaxDibSize))
         return false;
 
     void* pixels = nullptr;

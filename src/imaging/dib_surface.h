@@ -17,8 +17,12 @@ constexpr BYTE blendChannel(BYTE added, BYTE old, unsigned weight) {
 /// through the context, and its pixels (blue, green, red) can be reached directly.
 class DibSurface : fx::NonCopyable {
 public:
+    static constexpr int kMinSide = 2;
+
+    /// False when the surface has that size already, and when a side is below 2.
+    bool canResizeTo(CSize size) const;
     /// Replaces the surface by a black one; any `bytesPerPixel` but 3 means 4. False, with nothing changed,
-    /// when it has that size already, when a side is below 2, or when there is not enough memory.
+    /// when the size is refused or there is not enough memory.
     bool resize(CSize size, int bytesPerPixel);
 
     /// Null until the first resize.

@@ -1,5 +1,6 @@
 #include "imaging/dib_view.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -19,8 +20,6 @@ int maskScale(DWORD mask) {
 }
 
 BYTE channelOf(DWORD pixel, DWORD mask) {
-    if (mask == 0)
-        return 0;
     const DWORD value = (pixel & mask) >> maskShift(mask);
     const int scale = maskScale(mask);
     return static_cast<BYTE>(scale >= 0 ? value << scale : value >> -scale);
@@ -39,13 +38,21 @@ DibView::DibView(const DibHeader& header, const void* bytes)
 }
 
 std::optional<DibView> DibView::of(std::span<const BYTE> bytes) {
-    const auto header = DibHeader::validated(bytes.data(), bytes.size());
-    return header ? std::optional(DibView(*header, bytes.data())) : std::nullopt;
+    return validated(bytes.data(), bytes.size());
 }
 
 std::optional<DibView> DibView::of(const BITMAPINFOHEADER* complete) {
-    const auto header = DibHeader::validated(complete, kMaxDibSize);
-    return header ? std::optional(DibView(*header, complete)) : std::nullopt;
+    return validated(complete, kMaxDibSize);
+}
+
+std::optional<DibView> DibView::validated(const void* bytes, uint64_t available) {
+    const auto header = DibHeader::validated(bytes, available);
+    if (!header)
+        return std::nullopt;
+    const DibView view(*header, bytes);
+    if (std::ranges::count(view.m_masks, 0u) > 0)
+        return std::nullopt;
+    return view;
 }
 
 DibInfo DibView::info() const {

@@ -30,10 +30,11 @@ public:
 
 private:
     DibView(const DibHeader& header, const void* bytes);
+    static std::optional<DibView> validated(const void* bytes, uint64_t available);
 
     DibHeader m_header;
     const BYTE* m_bytes;
-    /// Red, green and blue within a pixel of 16 bits or more.
+    /// Red, green and blue within a pixel of 16 bits or more; none is 0.
     std::array<DWORD, 3> m_masks;
 };
 
@@ -46,8 +47,10 @@ public:
     const DibView& operator*() const { return *m_view; }
     const DibView* operator->() const { return &*m_view; }
 
-    /// For writing; not for an image with a core header.
-    BITMAPINFOHEADER* infoHeader() const { return reinterpret_cast<BITMAPINFOHEADER*>(m_lock.Get()); }
+    /// The start of the block, or null when it holds no complete bitmap. A core header has other fields.
+    BITMAPINFOHEADER* infoHeader() const {
+        return m_view ? reinterpret_cast<BITMAPINFOHEADER*>(m_lock.Get()) : nullptr;
+    }
     BYTE* pixels() const { return m_lock.Get() + m_view->header().pixelOffset(); }
     /// Changes an entry of the colour table; one beyond its end is left out.
     void setTableEntry(unsigned index, COLORREF color) const;

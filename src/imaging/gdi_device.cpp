@@ -63,7 +63,7 @@ void CGDIDevice::endFlippedMapping() {
 }
 
 void CGDIDevice::ensureDefaultFont() {
-    if (getDC() || !resize(2, 2, m_surface.bytesPerPixel()))
+    if (getDC() || !resize(DibSurface::kMinSide, DibSurface::kMinSide, m_surface.bytesPerPixel()))
         return;
     SetBkMode(getDC(), TRANSPARENT);
     m_savedFont = GetCurrentObject(getDC(), OBJ_FONT);

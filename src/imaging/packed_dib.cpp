@@ -2,6 +2,7 @@
 
 #include "imaging/palette.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,13 +12,6 @@ template <class Result>
 Result withHeader(HGLOBAL dib, Result (*function)(const BITMAPINFOHEADER*)) {
     const CGlobalLock<BITMAPINFOHEADER> header(dib);
     return header ? function(header.Get()) : Result{};
-}
-
-/// As withHeader, for a function that goes beyond the header.
-template <class Result>
-Result withImage(HGLOBAL dib, Result (*function)(const BITMAPINFOHEADER*)) {
-    const LockedDib image(dib);
-    return image ? function(image.infoHeader()) : Result{};
 }
 
 DibHeader headerAt(const BITMAPINFOHEADER* header) {
@@ -171,7 +165,7 @@ CPalette dibCreatePalette(const BITMAPINFOHEADER* header) {
 }
 
 CPalette dibCreatePalette(HGLOBAL dib) {
-    return withImage(dib, dibCreatePalette);
+    return dibCreatePalette(LockedDib(dib).infoHeader());
 }
 
 CBitmap dibToDibSection(const BITMAPINFOHEADER* header) {
@@ -199,18 +193,22 @@ CBitmap dibToDibSection(const BITMAPINFOHEADER* header) {
 }
 
 CBitmap dibToDibSection(HGLOBAL dib) {
-    return withImage(dib, dibToDibSection);
+    return dibToDibSection(LockedDib(dib).infoHeader());
 }
 
 PackedDib dibFromDibSection(HBITMAP section) {
-    auto info = describeSection(section);
-    PackedDib dib = info ? dibAllocate(*info) : PackedDib();
+    const auto info = describeSection(section);
+    return info ? dibFetch(CScreenDC(), section, *info) : PackedDib();
+}
+
+PackedDib dibFetch(HDC dc, HBITMAP bitmap, DibInfo info) {
+    PackedDib dib = dibAllocate(info);
     const LockedDib image(dib);
     // GDI is given the header's copy, since it writes a whole table even where the image has a short one.
-    if (!image || !GetDIBits(CScreenDC(), section, 0, info->header.biHeight, image.pixels(), info->get(),
-                             DIB_RGB_COLORS))
+    if (!image || !GetDIBits(dc, bitmap, 0, info.header.biHeight, image.pixels(), info.get(), DIB_RGB_COLORS))
         return {};
-    if (image->header().isIndexed())
-        std::memcpy(image.infoHeader() + 1, info->table, image->header().tableSize());
+    std::memcpy(image.infoHeader() + 1, info.table, image->header().tableSize());
+    if (image->header().isRunLengthCoded())
+        image.infoHeader()->biSizeImage = std::min(info.header.biSizeImage, image->header().biSizeImage);
     return dib;
 }

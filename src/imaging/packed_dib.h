@@ -52,6 +52,8 @@ CBitmap dibToDibSection(const BITMAPINFOHEADER* header);
 CBitmap dibToDibSection(HGLOBAL dib);
 /// A copy of a section in its own format. A device-dependent bitmap is converted to its rounded bit count.
 PackedDib dibFromDibSection(HBITMAP section);
+/// A bitmap's pixels in the format that `info` describes, as GetDIBits gives them through the context.
+PackedDib dibFetch(HDC dc, HBITMAP bitmap, DibInfo info);
 
 /// A copy turned a quarter turn counter-clockwise: the top edge becomes the left edge.
 PackedDib rotateDib90(HGLOBAL dib);

@@ -65,10 +65,8 @@ void CPrintDevice::setMappingState(int mode, int extentX, int extentY, int origi
 }
 
 bool CPrintDevice::beginDraw(int32_t, int32_t, int32_t, double width, double height, int32_t) {
-    m_color = kBlack;
     m_lineWidth = 0;
-    renewPen();
-    renewBrush();
+    setColor(kBlack, -1);
     m_paperWidth = width;
     m_paperHeight = height;
     return true;
@@ -77,10 +75,19 @@ bool CPrintDevice::beginDraw(int32_t, int32_t, int32_t, double width, double hei
 bool CPrintDevice::endDraw() {
     while (!m_clipLevels.empty())
         endClip();
-    deselectTools();
     m_pen.Reset();
     m_brush.Reset();
     return true;
+}
+
+template <class Call>
+int CPrintDevice::withoutTools(Call call) {
+    m_pen.Deselect();
+    m_brush.Deselect();
+    const int result = call();
+    m_pen.Reselect(m_dc);
+    m_brush.Reselect(m_dc);
+    return result;
 }
 
 void CPrintDevice::setClipPolygon(int32_t count, const ExportVertex* vertices) {
@@ -88,12 +95,7 @@ void CPrintDevice::setClipPolygon(int32_t count, const ExportVertex* vertices) {
     if (count < 3 || !vertices)
         return;
     const auto points = toDevice({vertices, static_cast<size_t>(count)});
-
-    // The saved state must not hold the pen or the brush, which may be deleted before it is restored.
-    deselectTools();
-    m_clipLevels.back() = SaveDC(m_dc);
-    selectTools();
-
+    m_clipLevels.back() = withoutTools([&] { return SaveDC(m_dc); });
     BeginPath(m_dc);
     PolyPolygon(m_dc, points.data(), &count, 1);
     EndPath(m_dc);
@@ -105,11 +107,8 @@ void CPrintDevice::endClip() {
         return;
     const int level = m_clipLevels.back();
     m_clipLevels.pop_back();
-    if (level == 0)
-        return;
-    deselectTools();
-    RestoreDC(m_dc, level);
-    selectTools();
+    if (level != 0)
+        withoutTools([&] { return RestoreDC(m_dc, level); });
 }
 
 void CPrintDevice::drawImage(double x, double y, double width, double height, double, int32_t pixelWidth,
@@ -204,7 +203,7 @@ void CPrintDevice::drawPolyPolygon(const ExportVertex* vertices, const int32_t* 
 void CPrintDevice::setColor(COLORREF color, int32_t) {
     m_color = mapColor(color, colorMode);
     renewPen();
-    renewBrush();
+    m_brush.Select(m_dc, CBrush::Solid(m_color));
 }
 
 void CPrintDevice::setLineWidth(double width) {
@@ -236,23 +235,5 @@ std::vector<CPoint> CPrintDevice::toDevice(std::span<const ExportVertex> vertice
 }
 
 void CPrintDevice::renewPen() {
-    m_penSelection.reset();
-    m_pen = CPen(PS_SOLID, toCoordinate(m_lineWidth), m_color);
-    m_penSelection.emplace(m_dc, m_pen);
-}
-
-void CPrintDevice::renewBrush() {
-    m_brushSelection.reset();
-    m_brush = CBrush::Solid(m_color);
-    m_brushSelection.emplace(m_dc, m_brush);
-}
-
-void CPrintDevice::selectTools() {
-    m_penSelection.emplace(m_dc, m_pen);
-    m_brushSelection.emplace(m_dc, m_brush);
-}
-
-void CPrintDevice::deselectTools() {
-    m_penSelection.reset();
-    m_brushSelection.reset();
+    m_pen.Select(m_dc, CPen(PS_SOLID, toCoordinate(m_lineWidth), m_color));
 }

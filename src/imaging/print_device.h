@@ -5,7 +5,6 @@
 #include <fx/gdi.h>
 #include <tqio/dwg_export.h>
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,9 +60,10 @@ private:
     std::vector<CPoint> toDevice(std::span<const ExportVertex> vertices) const;
 
     void renewPen();
-    void renewBrush();
-    void selectTools();
-    void deselectTools();
+    /// Runs a SaveDC or RestoreDC. A saved state must not hold the pen or the brush, which may be deleted
+    /// before it is restored.
+    template <class Call>
+    int withoutTools(Call call);
 
     double m_paperWidth = 0;
     double m_paperHeight = 0;
@@ -75,10 +75,8 @@ private:
     /// After the mapping by the colour mode.
     COLORREF m_color = 0;
     double m_lineWidth = 0;
-    CPen m_pen;
-    std::optional<CSelection> m_penSelection;
-    CBrush m_brush;
-    std::optional<CSelection> m_brushSelection;
+    COwnedSelection<CPen> m_pen;
+    COwnedSelection<CBrush> m_brush;
     WindowMapping m_callerMapping;
     int m_yShift = 0;
 };

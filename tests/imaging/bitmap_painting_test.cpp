@@ -33,3 +33,13 @@ TEST_CASE("pixels of the transparent colour leave the target as it is") {
         CHECK(leakedGdiObjects([&] { drawn(kMagenta); }) == 0);
     }
 }
+
+TEST_CASE("a part of a packed DIB is painted, its rows counted from the top") {
+    const Bytes topDown = packed(DibHeader::of({1, -2}, 24), {0, 0, 255, 0, 255, 0, 0, 0});
+    const PixelCanvas canvas(6, 1);
+    CHECK(paintDib(canvas, {0, 0, 4, 1}, dibOf("RGB/CMY", 8), {1, 0, 3, 1}, nullptr) > 0);
+    CHECK(paintDib(canvas, {4, 0, 5, 1}, dibFromBytes(topDown), {0, 0, 1, 1}, nullptr) > 0);
+    CHECK(paintDib(canvas, {5, 0, 6, 1}, dibFromBytes(topDown), {0, 1, 1, 2}, nullptr) > 0);
+    CHECK(paintDib(canvas, {0, 0, 6, 1}, nullptr, {0, 0, 1, 1}, nullptr) == 0);
+    CHECK(canvas.picture() == "GGBBRB");
+}

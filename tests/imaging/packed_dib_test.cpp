@@ -2,8 +2,6 @@
 #include "support/leaks.h"
 #include "support/test.h"
 
-#include <bit>
-
 TEST_CASE("a new image is black, at a rounded bit count") {
     const struct {
         WORD asked, bitCount, colors;
@@ -90,6 +88,7 @@ TEST_CASE("a header that lies is refused") {
         [](DibHeader& h) { h.biBitCount = 7; },
         [](DibHeader& h) { h.biCompression = BI_PNG; },
         [](DibHeader& h) { h.biCompression = BI_RLE8, h.biSizeImage = 2; },
+        [](DibHeader& h) { h.biCompression = BI_BITFIELDS, h.biBitCount = 16; },
         [](DibHeader& h) { h.biSizeImage = UINT_MAX; },
         [](DibHeader& h) { h.biClrUsed = 257; },
         [](DibHeader& h) {
@@ -109,11 +108,8 @@ TEST_CASE("a header that lies is refused") {
 }
 
 TEST_CASE("the palette is the colour table") {
-    const CPalette palette = dibCreatePalette(dibFromBytes(runLengthCodedDib()));
-    PALETTEENTRY entries[3] = {};
-    REQUIRE(GetPaletteEntries(palette, 0, 3, entries) == 2);
-    CHECK(std::bit_cast<COLORREF>(entries[0]) == colors::kRed);
-    CHECK(std::bit_cast<COLORREF>(entries[1]) == colors::kBlue);
+    CHECK(colorsOf(dibCreatePalette(dibFromBytes(runLengthCodedDib()))) ==
+          Colors{colors::kRed, colors::kBlue});
     CHECK(!dibCreatePalette(dibCreate(1, 1, 24)));
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "imaging/dib_file.h"
+#include "imaging/palette.h"
 #include "support/pixel_canvas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,4 +44,20 @@ inline Bytes runLengthCodedDib() {
     header.biClrUsed = 2;
     header.biSizeImage = 10;
     return packed(header, {0, 0, 255, 0, 255, 0, 0, 0, 3, 1, 0, 0, 2, 0, 1, 1, 0, 1});
+}
+
+using Colors = std::vector<COLORREF>;
+
+inline CPalette paletteOf(const Colors& colors) {
+    PaletteEntries entries;
+    for (const COLORREF color : colors)
+        entries.push_back({GetRValue(color), GetGValue(color), GetBValue(color), 0});
+    return makePalette(entries);
+}
+
+inline Colors colorsOf(HPALETTE palette) {
+    Colors colors;
+    for (const PALETTEENTRY entry : entriesOf(palette))
+        colors.push_back(toColor(entry));
+    return colors;
 }

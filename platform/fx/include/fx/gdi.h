@@ -6,6 +6,8 @@
 #include <fx/handle.h>
 #include <fx/string.h>
 
+#include <optional>
+
 namespace fx {
 struct DeleteGdiObject {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }
@@ -84,6 +86,26 @@ private:
     HDC m_dc = nullptr;
     HGDIOBJ m_previous = nullptr;
     bool m_isPalette = false;
+};
+
+/// Owns a pen or a brush and keeps it selected, for code that changes its tools as it draws.
+template <class Object>
+class COwnedSelection {
+public:
+    /// Deletes the present object and selects this one in its place.
+    void Select(HDC dc, Object object) {
+        Deselect();
+        m_object = std::move(object);
+        Reselect(dc);
+    }
+    /// Puts back the context's previous object, and keeps this one for Reselect.
+    void Deselect() { m_selection.reset(); }
+    void Reselect(HDC dc) { m_selection.emplace(dc, m_object); }
+    void Reset() { Select(nullptr, {}); }
+
+private:
+    Object m_object;
+    std::optional<CSelection> m_selection;
 };
 
 /// A device context that somebody else owns; the base of those that own theirs.
