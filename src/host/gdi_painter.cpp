@@ -19,7 +19,8 @@ void arcIn(HDC dc, const CRect& box, CPoint start, CPoint end) {
 class CGDIPainter::FillScope {
 public:
     FillScope(HDC dc, COLORREF color, int rop)
-        : m_dc(dc), m_brush(CBrush::Solid(color)), m_selection(dc, m_brush), m_previousRop(SetROP2(dc, rop)) {}
+        : m_dc(dc), m_brush(CBrush::Solid(color)), m_selection(dc, m_brush), m_previousRop(SetROP2(dc, rop)) {
+    }
     ~FillScope() { SetROP2(m_dc, m_previousRop); }
 
 private:
@@ -87,7 +88,8 @@ void CGDIPainter::drawCircle(CPoint center, int radius) {
 
 void CGDIPainter::drawArc(CPoint center, int radius, double startAngle, double endAngle) {
     const auto pointAt = [&](double angle) {
-        return center + CPoint(truncateToInt(radius * std::cos(angle)), truncateToInt(-radius * std::sin(angle)));
+        return center +
+               CPoint(truncateToInt(radius * std::cos(angle)), truncateToInt(-radius * std::sin(angle)));
     };
     arcIn(dc(), boxAround(center, radius), pointAt(startAngle), pointAt(endAngle));
 }

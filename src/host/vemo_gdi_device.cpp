@@ -33,7 +33,8 @@ void VemoGDIDevice::endPaint() {
     m_brush.Reset();
 }
 
-void VemoGDIDevice::blendRect(int left, int top, int right, int bottom, COLORREF color, unsigned transparency) {
+void VemoGDIDevice::blendRect(int left, int top, int right, int bottom, COLORREF color,
+                              unsigned transparency) {
     const auto [width, height] = SIZE(size());
     const CRect area(left, height - 1 - std::clamp<int>(top, -1, height), std::min<int>(right, width) + 1,
                      height - std::clamp<int>(bottom, -1, height));

@@ -15,6 +15,8 @@ constexpr double kAngleTolerance = 1e-9;
 constexpr int kMaxCoordinate = 100'000'000;
 /// GDI may work out every pixel of an arc's circle, visible or not, so larger arcs are drawn as chords.
 constexpr double kMaxGdiRadius = 100'000;
+/// The same goes for the round ends of a line; a pen of this width covers any page.
+constexpr int kMaxPenWidth = 100'000;
 
 int toCoordinate(double value) {
     return std::clamp(truncateToInt(value), -kMaxCoordinate, kMaxCoordinate);
@@ -235,5 +237,6 @@ std::vector<CPoint> CPrintDevice::toDevice(std::span<const ExportVertex> vertice
 }
 
 void CPrintDevice::renewPen() {
-    m_pen.Select(m_dc, CPen(PS_SOLID, toCoordinate(m_lineWidth), m_color));
+    const int width = std::clamp(truncateToInt(m_lineWidth), -kMaxPenWidth, kMaxPenWidth);
+    m_pen.Select(m_dc, CPen(PS_SOLID, width, m_color));
 }

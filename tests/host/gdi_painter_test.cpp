@@ -127,22 +127,22 @@ TEST_CASE("the canvas device makes its pattern of two colours") {
 
 TEST_CASE("the painter puts the context back, and leaks nothing even when it is not ended") {
     CHECK(leakedGdiObjects([] {
-        Painting p(2, 2);
-        p.painter.begin();
-        p.painter.setColor(kRed);
-        p.painter.setXorMode();
-        p.painter.setFont("Arial", 40, true);
-        CSize extent;
-        p.painter.textExtent("one\ntwo", extent);
-        CHECK(extent.cy > 70);
-        p.painter.end();
-        p.device.endPaint();
-        CHECK(GetCurrentObject(p.device.dc(), OBJ_PEN) == GetStockObject(BLACK_PEN));
-        CHECK(GetCurrentObject(p.device.dc(), OBJ_FONT) == GetStockObject(SYSTEM_FONT));
-        CHECK(GetROP2(p.device.dc()) == R2_COPYPEN);
+              Painting p(2, 2);
+              p.painter.begin();
+              p.painter.setColor(kRed);
+              p.painter.setXorMode();
+              p.painter.setFont("Arial", 40, true);
+              CSize extent;
+              p.painter.textExtent("one\ntwo", extent);
+              CHECK(extent.cy > 70);
+              p.painter.end();
+              p.device.endPaint();
+              CHECK(GetCurrentObject(p.device.dc(), OBJ_PEN) == GetStockObject(BLACK_PEN));
+              CHECK(GetCurrentObject(p.device.dc(), OBJ_FONT) == GetStockObject(SYSTEM_FONT));
+              CHECK(GetROP2(p.device.dc()) == R2_COPYPEN);
 
-        p.device.beginPaint(VemoGDIDevice::kPlainMode);
-        p.device.resize(3, 3, 3);
-        p.painter.begin();
-    }) == 0);
+              p.device.beginPaint(VemoGDIDevice::kPlainMode);
+              p.device.resize(3, 3, 3);
+              p.painter.begin();
+          }) == 0);
 }

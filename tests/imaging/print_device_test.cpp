@@ -117,6 +117,9 @@ TEST_CASE("the line width outlasts a colour change, and a tiny change keeps the 
     page.device.moveTo(-10, 10, 0);
     page.device.lineTo(30, 10, 0);
     CHECK(page.canvas.boundsOf(kBlue).Height() == 5);
+    page.device.setLineWidth(INFINITY);
+    page.device.lineTo(0, 0, 0);
+    CHECK(page.canvas.count(kBlue) == 400);
 }
 
 TEST_CASE("an arc turns with the page") {

@@ -44,15 +44,17 @@ bool fillSlotsInOrder(auto... operations) {
 } // namespace
 
 TEST_CASE("the canvas interfaces keep the order of their operations") {
-    CHECK(fillSlotsInOrder(&IItem::name, &IItem::text, &IItem::setText, &IItem::setTextColor, &IItem::textColor,
-                           &IItem::setFont, &IItem::fontSize, &IItem::isBold, &IItem::fontFace, &IItem::setImage1,
-                           &IItem::setImage2, &IItem::setImage3, &IItem::setImage4, &IItem::setStretch,
-                           &IItem::currentImage, &IItem::isStretch, &IItem::setRect, &IItem::rect, &IItem::status,
-                           &IItem::setStatus, &IItem::textOffset, &IItem::setTextOffset));
-    CHECK(fillSlotsInOrder(&IControl::addItem, &IControl::item, &IControl::removeAllItems, &IControl::removeItem,
-                           &IControl::setBackgroundColor, &IControl::setBackground, &IControl::resize,
-                           &IControl::draw, &IControl::repaint, &IControl::width, &IControl::height,
-                           &IControl::reserved1, &IControl::reserved2, &IControl::reserved3));
+    CHECK(fillSlotsInOrder(&IItem::name, &IItem::text, &IItem::setText, &IItem::setTextColor,
+                           &IItem::textColor, &IItem::setFont, &IItem::fontSize, &IItem::isBold,
+                           &IItem::fontFace, &IItem::setImage1, &IItem::setImage2, &IItem::setImage3,
+                           &IItem::setImage4, &IItem::setStretch, &IItem::currentImage, &IItem::isStretch,
+                           &IItem::setRect, &IItem::rect, &IItem::status, &IItem::setStatus,
+                           &IItem::textOffset, &IItem::setTextOffset));
+    CHECK(fillSlotsInOrder(&IControl::addItem, &IControl::item, &IControl::removeAllItems,
+                           &IControl::removeItem, &IControl::setBackgroundColor, &IControl::setBackground,
+                           &IControl::resize, &IControl::draw, &IControl::repaint, &IControl::width,
+                           &IControl::height, &IControl::reserved1, &IControl::reserved2,
+                           &IControl::reserved3));
 }
 
 TEST_CASE("a canvas has no size until it is painted, and refuses a side below 2") {
@@ -144,12 +146,12 @@ TEST_CASE("an item's text is offset, clipped, and gone from a coloured backgroun
 TEST_CASE("a released canvas leaves nothing behind, and the host's bitmaps alone") {
     const CBitmap image = bitmapOf("R");
     CHECK(leakedGdiObjects([&] {
-        Canvas canvas;
-        canvas->setBackground(image, false);
-        canvas.add("a", {0, 0, -1, -1}, image, "one").setFont(std::string(100, 'f'), 12, true);
-        canvas.add("b", {0, 0, -1, -1}, image, "two");
-        canvas->resize(20, 20);
-        canvas->resize(30, 30);
-    }) == 0);
+              Canvas canvas;
+              canvas->setBackground(image, false);
+              canvas.add("a", {0, 0, -1, -1}, image, "one").setFont(std::string(100, 'f'), 12, true);
+              canvas.add("b", {0, 0, -1, -1}, image, "two");
+              canvas->resize(20, 20);
+              canvas->resize(30, 30);
+          }) == 0);
     CHECK(PixelCanvas(image).picture() == "R");
 }
