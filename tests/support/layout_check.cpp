@@ -35,6 +35,12 @@ struct Control {
         return isContainer() && both == rect;
     }
 
+    /// A spin control places itself on the border of its edit.
+    bool isSpinOf(const Control& other) const {
+        return className.EqualsNoCase(UPDOWN_CLASSA) &&
+               reinterpret_cast<HWND>(SendMessageA(window, UDM_GETBUDDY, 0, 0)) == other.window;
+    }
+
     CString name() const {
         return CString::Format("%d \"%s\"", GetDlgCtrlID(window), fx::windowText(window).GetString());
     }
@@ -54,7 +60,7 @@ bool overlapByMistake(const Control& a, const Control& b) {
     CRect common;
     IntersectRect(&common, &a.rect, &b.rect);
     return common.Width() > kTolerance && common.Height() > kTolerance && !a.contains(b) && !b.contains(a) &&
-           !isSwitchOf(a, b) && !isSwitchOf(b, a);
+           !isSwitchOf(a, b) && !isSwitchOf(b, a) && !a.isSpinOf(b) && !b.isSpinOf(a);
 }
 
 bool textFits(const Control& control) {

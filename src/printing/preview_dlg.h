@@ -1,0 +1,64 @@
+#pragma once
+
+#include "printing/preview_page.h"
+#include "printing/preview_view.h"
+
+#include <fx/dialog.h>
+#include <fx/menu.h>
+#include <tqui/cursors.h>
+
+/// Shows the sheet as it would be printed, with the print dialog's plot style. Only zooming renders it again.
+class CPreviewDlg : public CDialog {
+public:
+    explicit CPreviewDlg(const PreviewJob& job, CWnd* parent = nullptr);
+
+protected:
+    const fx::MessageMap& GetMessageMap() const override;
+    bool OnInitDialog() override;
+
+private:
+    LRESULT OnCreate();
+    void OnSize(UINT type, CSize clientSize);
+    void OnPaint();
+    bool OnEraseBkgnd(CDC& dc);
+    bool OnSetCursor(UINT hitTest);
+
+    bool OnMouseWheel(short delta, CPoint screenPoint);
+    void OnLButtonDown(UINT keyFlags, CPoint point);
+    void OnMButtonDown(UINT keyFlags, CPoint point);
+    void OnButtonUp();
+    void OnCaptureChanged();
+    void OnMouseMove(UINT keyFlags, CPoint point);
+    void OnRButtonDown(UINT keyFlags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
+
+    void OnPan();
+    void OnZoom();
+    void OnZoomFit();
+
+    void renderPage();
+    void paint(const CDC& window) const;
+    void startDrag(CPoint point);
+    void zoomStep(bool in);
+    void showNewZoom();
+    TqUI::Cursor::Index currentCursor() const;
+    void updateCursor() const;
+
+    PreviewJob m_job;
+    PlotStyleSettings m_plotStyle;
+    PreviewView m_view;
+    CDib m_page;
+    /// Of the client area's size.
+    CBitmap m_backBuffer;
+    CMenu m_menu;
+
+    /// The sheet has to be rendered before it is painted.
+    bool m_dirty = true;
+    bool m_firstPaint = true;
+    /// Whether the left button zooms or pans.
+    bool m_zoomMode = true;
+    bool m_leftDragging = false;
+    bool m_middlePanning = false;
+    /// Where the pointer was at the last step of a drag.
+    CPoint m_last;
+};
