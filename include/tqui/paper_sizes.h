@@ -25,3 +25,7 @@ TQUI_FUNCTION double getResetPageHeight(int index);
 
 /// A TqUI::PaperUnit; 0 for an index outside the list.
 TQUI_FUNCTION int getResetPageUnit(int index);
+
+/// Lets the user edit the custom sizes. True when they were confirmed: they are then in the list and in the
+/// file, or the user has been told that the file could not be written.
+TQUI_FUNCTION bool showResetPageDlg();

@@ -32,6 +32,12 @@ std::optional<CustomPaper> parsePaperSize(CString line) {
     return CustomPaper(fields[0], width, height, std::strtol(fields[3], nullptr, 10));
 }
 
+CString formatPaperSize(const CustomPaper& paper) {
+    return CString::Format("%s=%s|%s|%d", paper.getName().GetString(),
+                           formatLength(paper.getWidth()).GetString(),
+                           formatLength(paper.getHeight()).GetString(), paper.getUnit());
+}
+
 } // namespace
 
 CustomPaperList parsePaperSizes(const CStringArray& lines) {
@@ -45,8 +51,10 @@ CustomPaperList parsePaperSizes(const CStringArray& lines) {
 CString formatPaperSizes(const CustomPaperList& papers) {
     CString text;
     for (const CustomPaper& paper : papers)
-        text += CString::Format("%s=%s|%s|%d\r\n", paper.getName().GetString(),
-                                formatLength(paper.getWidth()).GetString(),
-                                formatLength(paper.getHeight()).GetString(), paper.getUnit());
+        text += formatPaperSize(paper) + "\r\n";
     return text;
+}
+
+bool isStorablePaperName(const char* name) {
+    return parsePaperSize(formatPaperSize({name, 1, 1, TqUI::kPaperInch})).has_value();
 }

@@ -7,3 +7,7 @@
 CustomPaperList parsePaperSizes(const CStringArray& lines);
 
 CString formatPaperSizes(const CustomPaperList& papers);
+
+/// Whether a size of this name would be read back: not when the name leaves its line blank at the start, or
+/// makes a comment of it.
+bool isStorablePaperName(const char* name);
