@@ -1,0 +1,172 @@
+#include "fixtures.h"
+
+#include "support/pixel_canvas.h"
+#include "watermark/page_blend.h"
+
+#include <random>
+
+namespace {
+
+constexpr COLORREF kInk = RGB(255, 160, 160);
+constexpr COLORREF kKey = RGB(0x40, 0x40, 0x40);
+
+/// Wide enough to take several bands.
+constexpr CSize kPageSize{3001, 150};
+
+/// A white page with scattered pixels of all colours, but none in a stretch of rows.
+void scatterInk(CGDIDevice& page) {
+    REQUIRE(page.resize(kPageSize.cx, kPageSize.cy, 3));
+    page.fillRect(0, 0, kPageSize.cx, kPageSize.cy, colors::kWhite, 100);
+    std::minstd_rand random;
+    for (int y = 0; y < kPageSize.cy; y += y == 50 ? 20 : 1) {
+        const auto row = page.surface().row(y);
+        for (int i = 0; i < 40; ++i)
+            row[random() % (3 * kPageSize.cx)] = static_cast<BYTE>(random());
+        row[0] = row[3 * kPageSize.cx - 1] = 0;
+    }
+}
+
+/// A host's bitmap, somewhat larger than the page, in which every byte is one of a few values.
+class HostBitmap {
+public:
+    explicit HostBitmap(WORD bitCount, std::array<DWORD, 3> masks = {}) {
+        struct {
+            BITMAPINFOHEADER header;
+            std::array<DWORD, 3> masks;
+        } info{{}, masks};
+        info.header.biSize = sizeof info.header;
+        info.header.biWidth = kPageSize.cx + 15;
+        info.header.biHeight = kPageSize.cy + 10;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = bitCount;
+        info.header.biCompression = masks[0] ? BI_BITFIELDS : BI_RGB;
+        void* bits = nullptr;
+        m_bitmap.Reset(CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+        REQUIRE(bits);
+        m_bytes = {static_cast<char*>(bits), size_t{bitCount} / 8 * info.header.biWidth * info.header.biHeight};
+        for (size_t i = 0; i < m_bytes.size(); ++i)
+            static_cast<BYTE*>(bits)[i] = i % 11 < 6 ? GetRValue(kKey) : static_cast<BYTE>(i);
+        m_selection.emplace(dc, m_bitmap);
+    }
+
+    std::string bytes() const {
+        GdiFlush();
+        return {m_bytes.begin(), m_bytes.end()};
+    }
+
+    CMemoryDC dc;
+
+private:
+    CBitmap m_bitmap;
+    std::optional<CSelection> m_selection;
+    std::span<char> m_bytes;
+};
+
+void setMapping(HDC dc, CSize window, CSize viewport, CPoint viewportOrigin) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, window.cx, window.cy, nullptr);
+    SetViewportExtEx(dc, viewport.cx, viewport.cy, nullptr);
+    SetViewportOrgEx(dc, viewportOrigin.x, viewportOrigin.y, nullptr);
+}
+
+CPoint devicePointOf(HDC dc, CPoint logical) {
+    LPtoDP(dc, &logical, 1);
+    return logical;
+}
+
+} // namespace
+
+TEST_CASE("ink is mixed with the host's colour in 32nds, except over the key colour") {
+    CGDIDevice page;
+    REQUIRE(page.resize(3, 2, 3));
+    page.fillRect(0, 0, 2, 1, colors::kWhite, 100);
+    page.fillRect(0, 1, 1, 1, kInk, 100);
+
+    const COLORREF grey = RGB(100, 100, 100);
+    const std::pair<unsigned, COLORREF> cases[] = {
+        {0, kInk}, {25, RGB(221, 146, 146)}, {50, RGB(182, 131, 131)}, {100, grey}, {UINT_MAX, grey}};
+    for (const auto& [transparency, expected] : cases) {
+        const PixelCanvas host(3, 2, grey);
+        SetPixel(host, 1, 0, kKey);
+        CPageBlend(page, host, kKey, transparency).run();
+        // The page's bottom row lands on logical y = 0.
+        CHECK(host.at(0, 0) == expected);
+        CHECK(host.at(1, 0) == kInk);
+        CHECK(host.count(grey) == (expected == grey ? 5 : 4));
+    }
+}
+
+TEST_CASE("blending in bands gives the bytes of blending pixel by pixel, or declines") {
+    CGDIDevice page;
+    scatterInk(page);
+    const struct {
+        const char* name;
+        bool inBands;
+        void (*prepare)(HDC);
+        WORD bitCount = 32;
+        std::array<DWORD, 3> masks = {};
+    } cases[] = {
+        {"32 bits", true, [](HDC) {}},
+        {"24 bits", true, [](HDC) {}, 24},
+        {"the usual masks", true, [](HDC) {}, 32, {0xFF0000, 0xFF00, 0xFF}},
+        {"over the top left", true, [](HDC dc) { SetWindowOrgEx(dc, 7, 60, nullptr); }},
+        {"over the bottom right", true, [](HDC dc) { SetViewportOrgEx(dc, 100, 33, nullptr); }, 24},
+        {"y upwards", true, [](HDC dc) { setMapping(dc, {5, -5}, {5, 5}, {3, kPageSize.cy}); }},
+        {"mirrored", true, [](HDC dc) { setMapping(dc, {1, 1}, {-1, 1}, {2000, 0}); }},
+        {"clipped", true,
+         [](HDC dc) {
+             setMapping(dc, {1, -1}, {1, 1}, {3, kPageSize.cy});
+             IntersectClipRect(dc, 20, 10, 2500, 140);
+             ExcludeClipRect(dc, 500, 30, 1500, 120);
+         }},
+        {"16 bits", false, [](HDC) {}, 16},
+        {"10 bits a channel", false, [](HDC) {}, 32, {0x3FF00000, 0xFFC00, 0x3FF}},
+        {"halved", false, [](HDC dc) { setMapping(dc, {2, 2}, {1, 1}, {}); }},
+        {"another mix mode", false, [](HDC dc) { SetROP2(dc, R2_XORPEN); }},
+        {"right to left", false, [](HDC dc) { SetLayout(dc, LAYOUT_RTL); }},
+        {"sheared", false,
+         [](HDC dc) {
+             const XFORM shear{1, 0, 0.1f, 1, 0, 0};
+             SetGraphicsMode(dc, GM_ADVANCED);
+             SetWorldTransform(dc, &shear);
+         }},
+    };
+    for (const auto& [name, inBands, prepare, bitCount, masks] : cases) {
+        CAPTURE(CString(name));
+        const HostBitmap byPixel(bitCount, masks), fastest(bitCount, masks);
+        const std::string before = byPixel.bytes();
+        prepare(byPixel.dc);
+        prepare(fastest.dc);
+        CPageBlend(page, byPixel.dc, kKey, 40).runByPixel();
+        CPageBlend(page, fastest.dc, kKey, 40).run();
+        CHECK((byPixel.bytes() != before));
+        CHECK((fastest.bytes() == byPixel.bytes()));
+        CHECK(devicePointOf(fastest.dc, {9, 9}) == devicePointOf(byPixel.dc, {9, 9}));
+        CHECK(CPageBlend(page, fastest.dc, kKey, 40).runInBands() == inBands);
+    }
+}
+
+TEST_CASE("a window is blended in bands, and a metafile, whose pixels cannot be read, is not") {
+    CGDIDevice page;
+    scatterInk(page);
+    const HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 40, 30, 200, 100,
+                                        nullptr, nullptr, nullptr, nullptr);
+    const fx::ScopeExit destroy([&] { DestroyWindow(window); });
+    const CClientDC dc(window);
+    const auto shownAfter = [&](auto blend) {
+        dc.FillSolidRect({0, 0, 200, 100}, colors::kBlue);
+        blend(CPageBlend(page, dc, kKey, 40));
+        const PixelCanvas shown(window);
+        std::vector<COLORREF> pixels;
+        for (int i = 0; i < 200 * 100; ++i)
+            pixels.push_back(shown.at(i % 200, i / 200));
+        CHECK(shown.count(colors::kBlue) < 200 * 100 - 100);
+        return pixels;
+    };
+    CHECK((shownAfter([](const CPageBlend& blend) { CHECK(blend.runInBands()); }) ==
+           shownAfter([](const CPageBlend& blend) { blend.runByPixel(); })));
+
+    const HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    CHECK_FALSE(CPageBlend(page, metafile, kKey, 40).runInBands());
+    DeleteEnhMetaFile(CloseEnhMetaFile(metafile));
+}
