@@ -1,8 +1,8 @@
 // Watermarks: texts that are stamped onto prints and converted pages.
 //
-// A handle holds a list of watermarks, which are drawn in order. Their texts may name the drawing, its layout,
-// and the date and time. These are filled in when the handle is made and again whenever the drawing or layout
-// differs from the last; null for either keeps the name that was last passed with any handle.
+// A handle holds a list of watermarks, which are drawn in order. Their texts may name the drawing, its
+// layout, and the date and time. These are filled in when the handle is made and again whenever the drawing
+// or layout differs from the last; null for either keeps the name that was last passed with any handle.
 #pragma once
 
 #include <tqui/api.h>
@@ -35,8 +35,8 @@ TQUI_FUNCTION int drawWaterMark(WaterMarkHandle handle, CDwgExport* device, unsi
 /// `transparency` is the percentage that is kept of the context's colours. Pixels of `keyColor`, normally the
 /// background, take the watermark's colour in full. White watermarks do not show.
 ///
-/// kOk, or kFailed with the context untouched: for a null handle or context, a page for which no bitmap can be
-/// made, a watermark without a reference page, or one whose text is blank with new names filled in.
+/// kOk, or kFailed with the context untouched: for a null handle or context, a page for which no bitmap can
+/// be made, a watermark without a reference page, or one whose text is blank with new names filled in.
 TQUI_FUNCTION int drawWaterMarkToDC(WaterMarkHandle handle, HDC dc, COLORREF keyColor, unsigned width,
                                     unsigned height, unsigned transparency, const char* drawingPath,
                                     const char* layoutName);

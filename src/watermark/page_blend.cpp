@@ -20,11 +20,12 @@ bool hasTrueColorPixels(HDC dc) {
     if (GetObjectType(dc) == OBJ_DC)
         return GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY && GetDeviceCaps(dc, BITSPIXEL) >= 24;
     DIBSECTION bitmap{};
-    if (GetObjectType(dc) != OBJ_MEMDC || !GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof bitmap, &bitmap))
+    if (GetObjectType(dc) != OBJ_MEMDC ||
+        !GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof bitmap, &bitmap))
         return false;
     constexpr DWORD kUsualMasks[] = {0xFF0000, 0x00FF00, 0x0000FF};
-    return bitmap.dsBm.bmBitsPixel >= 24 &&
-           (bitmap.dsBmih.biCompression != BI_BITFIELDS || std::ranges::equal(bitmap.dsBitfields, kUsualMasks));
+    return bitmap.dsBm.bmBitsPixel >= 24 && (bitmap.dsBmih.biCompression != BI_BITFIELDS ||
+                                             std::ranges::equal(bitmap.dsBitfields, kUsualMasks));
 }
 
 /// SetPixel, unlike BitBlt, follows the mix mode and colour management.
@@ -98,7 +99,8 @@ bool CPageBlend::runInBands() const {
         const CPoint at = footprint->topLeft + CPoint(0, row);
         if (BitBlt(band.dc(), 0, 0, m_size.cx, rows, m_dc, at.x, at.y, SRCCOPY)) {
             for (int i = 0; i < rows; ++i)
-                blendRow(inkAt(row + i), reinterpret_cast<RGBQUAD*>(band.row(i).data()), footprint->xRunsLeft);
+                blendRow(inkAt(row + i), reinterpret_cast<RGBQUAD*>(band.row(i).data()),
+                         footprint->xRunsLeft);
             BitBlt(m_dc, at.x, at.y, m_size.cx, rows, band.dc(), 0, 0, SRCCOPY);
         }
         row += rows;
@@ -112,9 +114,11 @@ std::optional<CPageBlend::Footprint> CPageBlend::footprintOf(HDC dc, CSize size)
         return std::nullopt;
     const auto [first, last] = corners;
     // An origin so far out that the coordinates wrap round.
-    if (std::abs(int64_t{last.x} - first.x) != size.cx - 1 || std::abs(int64_t{last.y} - first.y) != size.cy - 1)
+    if (std::abs(int64_t{last.x} - first.x) != size.cx - 1 ||
+        std::abs(int64_t{last.y} - first.y) != size.cy - 1)
         return std::nullopt;
-    return Footprint{{std::min(first.x, last.x), std::min(first.y, last.y)}, last.x < first.x, last.y < first.y};
+    return Footprint{
+        {std::min(first.x, last.x), std::min(first.y, last.y)}, last.x < first.x, last.y < first.y};
 }
 
 const RGBTRIPLE* CPageBlend::pageRow(int y) const {

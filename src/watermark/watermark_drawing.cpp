@@ -1,5 +1,6 @@
 #include "watermark/watermark.h"
 
+#include "imaging/print_device.h"
 #include "watermark/placement.h"
 
 #include <tqio/dwg_export.h>
@@ -98,5 +99,16 @@ bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, doubl
                   {extent.x * factor, extent.y * factor}, Margin * scale + 1.0,
                   [&](Point2D origin) { (stamp.*style)(origin); });
     device->endEntity();
+    return true;
+}
+
+bool CWaterMark::renderToDC(HDC dc, uint32_t width, uint32_t height) {
+    if (PageWidth == 0 || PageHeight == 0)
+        return false;
+    CPrintDevice device;
+    device.setDC(dc);
+    device.beginDraw(0, 0, 0, width, height, 0);
+    const fx::ScopeExit endPage([&] { device.endDraw(); });
+    draw(&device, width, height, 1.0);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "support/leaks.h"
+#include "support/locales.h"
 #include "util/whole_file.h"
 #include "watermark/text_layout.h"
 
@@ -116,7 +117,7 @@ TEST_CASE("a double-byte character is one glyph, and a lead byte at the end anot
     std::vector<int> codes;
     for (const CGlyphOutline& glyph : layOutText("\xD6\xD0\xD6", kArial, pen, 3))
         codes.push_back(glyph.code());
-    CHECK(codes == (GetACP() == 936 ? std::vector{0xD6D0, 0xD6} : std::vector{0xD6, 0xD0, 0xD6}));
+    CHECK(codes == (isDoubleByteRun() ? std::vector{0xD6D0, 0xD6} : std::vector{0xD6, 0xD0, 0xD6}));
 }
 
 TEST_CASE("the angle is signed, and turns the text counter-clockwise about its origin") {

@@ -41,9 +41,11 @@ public:
         info.header.biBitCount = bitCount;
         info.header.biCompression = masks[0] ? BI_BITFIELDS : BI_RGB;
         void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+        m_bitmap.Reset(
+            CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
         REQUIRE(bits);
-        m_bytes = {static_cast<char*>(bits), size_t{bitCount} / 8 * info.header.biWidth * info.header.biHeight};
+        m_bytes = {static_cast<char*>(bits),
+                   size_t{bitCount} / 8 * info.header.biWidth * info.header.biHeight};
         for (size_t i = 0; i < m_bytes.size(); ++i)
             static_cast<BYTE*>(bits)[i] = i % 11 < 6 ? GetRValue(kKey) : static_cast<BYTE>(i);
         m_selection.emplace(dc, m_bitmap);
@@ -111,8 +113,14 @@ TEST_CASE("blending in bands gives the bytes of blending pixel by pixel, or decl
         {"the usual masks", true, [](HDC) {}, 32, {0xFF0000, 0xFF00, 0xFF}},
         {"over the top left", true, [](HDC dc) { SetWindowOrgEx(dc, 7, 60, nullptr); }},
         {"over the bottom right", true, [](HDC dc) { SetViewportOrgEx(dc, 100, 33, nullptr); }, 24},
-        {"y upwards", true, [](HDC dc) { setMapping(dc, {5, -5}, {5, 5}, {3, kPageSize.cy}); }},
-        {"mirrored", true, [](HDC dc) { setMapping(dc, {1, 1}, {-1, 1}, {2000, 0}); }},
+        {"y upwards", true,
+         [](HDC dc) {
+             setMapping(dc, {5, -5}, {5, 5}, {3, kPageSize.cy});
+         }},
+        {"mirrored", true,
+         [](HDC dc) {
+             setMapping(dc, {1, 1}, {-1, 1}, {2000, 0});
+         }},
         {"clipped", true,
          [](HDC dc) {
              setMapping(dc, {1, -1}, {1, 1}, {3, kPageSize.cy});
@@ -121,7 +129,10 @@ TEST_CASE("blending in bands gives the bytes of blending pixel by pixel, or decl
          }},
         {"16 bits", false, [](HDC) {}, 16},
         {"10 bits a channel", false, [](HDC) {}, 32, {0x3FF00000, 0xFFC00, 0x3FF}},
-        {"halved", false, [](HDC dc) { setMapping(dc, {2, 2}, {1, 1}, {}); }},
+        {"halved", false,
+         [](HDC dc) {
+             setMapping(dc, {2, 2}, {1, 1}, {});
+         }},
         {"another mix mode", false, [](HDC dc) { SetROP2(dc, R2_XORPEN); }},
         {"right to left", false, [](HDC dc) { SetLayout(dc, LAYOUT_RTL); }},
         {"sheared", false,

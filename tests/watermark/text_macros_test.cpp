@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include "support/locales.h"
 #include "watermark/text_macros.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_CASE("macros between tildes are replaced word by word") {
 }
 
 TEST_CASE("the trail byte of a double-byte character is neither a tilde nor a letter") {
-    const bool doubleByte = GetACP() == 936;
+    const bool doubleByte = isDoubleByteRun();
     CHECK(expanded("\x83~dd") == (doubleByte ? "\x83~dd"
                                              : "\x83"
                                                "19"));

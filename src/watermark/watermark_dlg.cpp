@@ -1,0 +1,276 @@
+#include "watermark/watermark_dlg.h"
+
+#include "controls/dialog_texts.h"
+#include "resources/watermark_ids.h"
+#include "util/font_faces.h"
+
+#include <fx/common_dialogs.h>
+#include <fx/menu.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr DialogText kTexts[] = {
+    {kCaption, "WM_Caption", "Set watermark"},
+    {IDC_WM_OK, "WM_OK", "Ok"},
+    {IDCANCEL, "WM_CANCEL", "Cancel"},
+    {IDC_WM_GROUP, "WM_Group", "Watermark informations"},
+    {IDC_WM_INSERT, "WM_InsObject", "Insert object(s) >"},
+    {IDC_WM_CHECK, "WM_CHECK", "Check..."},
+    {IDC_WM_COLOR_LABEL, "WM_Color", "Color:"},
+    {IDC_WM_PAGE_SIZE_LABEL, "WM_PRESIZE", "Size of the preview page:"},
+    {IDC_WM_POSITION_LABEL, "WM_LOC", "Position:"},
+    {IDC_WM_FILL, "WM_FILL", "Fill"},
+    {IDC_WM_HEIGHT_LABEL, "WM_HEIGHT", "Char height:"},
+    {IDC_WM_MARGIN_LABEL, "WM_MARGIN", "Margin:"},
+    {IDC_WM_ANGLE_LABEL, "WM_ANGLE", "Angle:"},
+    {IDC_WM_SAME_SCALE, "WM_SAMESCALE", "Keeps the same scale with each page height"},
+    {IDC_WM_HELP, "WM_HELP", "Help"},
+};
+
+/// In the order of WaterMarkPosition.
+constexpr LanguageText kPositionNames[] = {
+    {"WM_Center", "Center"},
+    {"WM_LeftTop", "Left-Top"},
+    {"WM_Left", "Left"},
+    {"WM_Top", "Top"},
+    {"WM_RightTop", "Right-Top"},
+    {"WM_Right", "Right"},
+    {"WM_LeftBottom", "Left-Bottom"},
+    {"WM_RightBottom", "Right-Bottom"},
+    {"WM_Bottom", "Bottom"},
+    {"WM_Tile", "Tile"},
+};
+
+struct MacroItem {
+    LanguageText title;
+    const char* shown;
+    const char* inserted;
+};
+
+constexpr MacroItem kMacroItems[] = {
+    {{"WM_TIME", "Time"}, "~hour : mintute~", "~hour:minute~"},
+    {{"WM_DATE", "Date"}, "~month, dd year~", "~month, dd year~"},
+    {{"WM_DATE", "Date"}, "~year-mm-dd~", "~year-mm-dd~"},
+    {{"WM_DATE", "Date"}, "~mm / dd / yy~", "~mm / dd / yy~"},
+    {{"WM_FileName", "File name"}, "~filename~", "~filename~"},
+    {{"WM_FullFileName", "Full File name"}, "~full_filename~", "~full_filename~"},
+    {{"WM_LayoutName", "Layout name"}, "~layout~", "~layout~"},
+};
+constexpr UINT kLastMacroCommand = ID_WM_FIRST_MACRO + std::size(kMacroItems) - 1;
+
+constexpr int kNameBytes = 17;
+/// The degrees between the entries of the angle box.
+constexpr int kAngleStep = 45;
+
+/// The start of a text, which never ends on what could be the lead byte of a longer character.
+CString nameFor(const CString& text) {
+    int length = kNameBytes;
+    while (length < text.GetLength() && IsDBCSLeadByte(text.View()[length - 1]))
+        ++length;
+    return text.Left(length);
+}
+
+} // namespace
+
+CWaterMarkDlg::CWaterMarkDlg(CWnd* parent, CWaterMark& mark)
+    : CDialog(IDD_WATERMARK_EDITOR, parent), m_mark(mark) {}
+
+const fx::MessageMap& CWaterMarkDlg::GetMessageMap() const {
+    using Self = CWaterMarkDlg;
+    static const fx::MessageMap map{
+        CDialog::GetMessageMap(),
+        {
+            fx::onCommand<&Self::OnOkButton>(IDC_WM_OK),
+            fx::onControl<&Self::OnTextChanged>(EN_CHANGE, IDC_WM_TEXT),
+            fx::onCommand<&Self::OnInsertMenu>(IDC_WM_INSERT),
+            fx::onCommandRange<&Self::OnInsertMacro>(ID_WM_FIRST_MACRO, kLastMacroCommand),
+            fx::onCommand<&Self::OnShowExpandedText>(IDC_WM_CHECK),
+            fx::onCommand<&Self::OnChooseColor>(IDC_WM_COLOR),
+            fx::onControl<&Self::OnFontChanged>(CBN_SELCHANGE, IDC_WM_FONT),
+            fx::onControl<&Self::OnPositionChanged>(CBN_SELCHANGE, IDC_WM_POSITION),
+            fx::onCommand<&Self::OnValueChanged>(IDC_WM_FILL),
+            fx::onControl<&Self::OnValueChanged>(EN_CHANGE, IDC_WM_HEIGHT),
+            fx::onControl<&Self::OnValueChanged>(EN_CHANGE, IDC_WM_MARGIN),
+            fx::onCommand<&Self::takeValues>(IDC_WM_SAME_SCALE),
+            fx::onControl<&Self::OnAngleChosen>(CBN_SELCHANGE, IDC_WM_ANGLE),
+            fx::onControl<&Self::OnAngleTyped>(CBN_KILLFOCUS, IDC_WM_ANGLE),
+            fx::onControl<&Self::OnPaperChosen>(CBN_SELCHANGE, IDC_WM_PAGE_SIZE),
+            fx::onControl<&Self::OnPageSizeTyped>(CBN_KILLFOCUS, IDC_WM_PAGE_SIZE),
+            fx::onControl<&Self::OnShowPageSize>(CBN_SELCHANGE, IDC_WM_UNIT),
+            fx::onMessage<&Self::OnShowPageSize>(WM_SHOW_PAGE_SIZE),
+        },
+    };
+    return map;
+}
+
+void CWaterMarkDlg::DoDataExchange(CDataExchange& exchange) {
+    m_pageControls.exchangeControls(exchange, IDC_WM_PAGE_SIZE, IDC_WM_UNIT);
+    DDX_Control(exchange, IDC_WM_PREVIEW, m_preview);
+    DDX_Control(exchange, IDC_WM_COLOR, m_swatch);
+    DDX_Control(exchange, IDC_WM_TEXT, m_textEdit);
+    DDX_Control(exchange, IDC_WM_FONT, m_fontCombo);
+    DDX_Control(exchange, IDC_WM_POSITION, m_positionCombo);
+    DDX_Control(exchange, IDC_WM_ANGLE, m_angleCombo);
+    DDX_Check(exchange, IDC_WM_FILL, m_mark.Fill);
+    DDX_Check(exchange, IDC_WM_SAME_SCALE, m_mark.SameScale);
+    DDX_Text(exchange, IDC_WM_HEIGHT, m_charHeight);
+    DDX_Text(exchange, IDC_WM_MARGIN, m_margin);
+}
+
+bool CWaterMarkDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    applyTexts(*this, kTexts);
+    m_preview.initialize();
+    m_pageControls.initialize(m_mark.Unit);
+
+    m_fontCombo.SetItems(listTrueTypeFaces());
+    // The whole name first, or "Arial" might be shown as "Arial Black".
+    const int face = m_fontCombo.FindStringExact(m_mark.Font);
+    m_fontCombo.SetCurSel(face >= 0 ? face : m_fontCombo.FindString(m_mark.Font));
+
+    setItems(m_positionCombo, kPositionNames);
+    m_positionCombo.SetCurSel(static_cast<int>(m_mark.Mode));
+    m_angleCombo.SetWindowText(CString::Format("%d", m_mark.Angle));
+    m_swatch.CreateBuffer(24);
+    m_swatch.FillBuffer(m_mark.Color);
+    m_textEdit.SetWindowText(m_mark.Text);
+    SetDlgItemText(IDC_WM_NAME, m_mark.Name);
+
+    rebuildOutline();
+    OnShowPageSize();
+    return true;
+}
+
+void CWaterMarkDlg::OnOkButton() {
+    const CString name = GetDlgItemText(IDC_WM_NAME);
+    if (name.IsEmpty()) {
+        showMessage({"WM_ERRNAME", "Watermark's name can not be empty!"});
+        return;
+    }
+    m_mark.Name = name;
+    OnOK();
+}
+
+void CWaterMarkDlg::OnTextChanged() {
+    m_mark.Text = m_textEdit.GetWindowText();
+    m_mark.Name = nameFor(m_mark.Text);
+    SetDlgItemText(IDC_WM_NAME, m_mark.Name + (m_mark.Name == m_mark.Text ? "" : "..."));
+    rebuildAndRedraw();
+}
+
+void CWaterMarkDlg::OnInsertMenu() {
+    CMenu menu = CMenu::Popup();
+    for (UINT command = ID_WM_FIRST_MACRO; const MacroItem& item : kMacroItems)
+        menu.Append(command++, CString(item.title.lookUp()) + ": " + item.shown);
+    CRect button;
+    ::GetWindowRect(GetDlgItem(IDC_WM_INSERT), &button);
+    CMenu::Track(menu, {button.left, button.bottom}, *this);
+}
+
+void CWaterMarkDlg::OnInsertMacro(UINT command) {
+    m_textEdit.SetWindowText(m_mark.Text + kMacroItems[command - ID_WM_FIRST_MACRO].inserted);
+    // A multi-line edit does not report a text that was set.
+    OnTextChanged();
+}
+
+void CWaterMarkDlg::OnShowExpandedText() {
+    CString text;
+    m_mark.expandText(text);
+    // Having no owner, the box would otherwise leave this dialog open to being closed beneath it.
+    MessageBoxA(nullptr, text, ReadLanguageTextDLL("WM_PREVIEW", "Preview"),
+                MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void CWaterMarkDlg::OnChooseColor() {
+    CColorDialog dialog(m_mark.Color, 0, this);
+    if (dialog.DoModal() != IDOK || dialog.GetColor() == m_mark.Color)
+        return;
+    m_mark.Color = dialog.GetColor();
+    m_swatch.FillBuffer(m_mark.Color);
+    redrawPreview();
+}
+
+void CWaterMarkDlg::OnFontChanged() {
+    m_mark.Font = m_fontCombo.GetSelectedText();
+    if (!m_mark.Font.IsEmpty())
+        rebuildAndRedraw();
+}
+
+void CWaterMarkDlg::OnPositionChanged() {
+    m_mark.Mode = static_cast<WaterMarkPosition>(m_positionCombo.GetCurSel());
+    redrawPreview();
+}
+
+void CWaterMarkDlg::OnValueChanged() {
+    takeValues();
+    redrawPreview();
+}
+
+void CWaterMarkDlg::OnAngleChosen() {
+    if (const int selection = m_angleCombo.GetCurSel(); selection >= 0) {
+        m_mark.Angle = selection * kAngleStep;
+        rebuildAndRedraw();
+    }
+}
+
+void CWaterMarkDlg::OnAngleTyped() {
+    m_mark.Angle = std::strtol(m_angleCombo.GetWindowText(), nullptr, 10);
+    rebuildAndRedraw();
+}
+
+void CWaterMarkDlg::OnPaperChosen() {
+    if (PageSize size = pageSize(); m_pageControls.takePaper(size)) {
+        setPageSize(size);
+        PostMessage(WM_SHOW_PAGE_SIZE);
+    }
+}
+
+void CWaterMarkDlg::OnPageSizeTyped() {
+    if (PageSize size = pageSize(); m_pageControls.takeTypedSize(size, m_mark.Unit))
+        setPageSize(size);
+    redrawPreview();
+}
+
+void CWaterMarkDlg::OnShowPageSize() {
+    m_pageControls.show(pageSize(), m_mark.Unit);
+    for (const int label : {IDC_WM_HEIGHT_UNIT, IDC_WM_MARGIN_UNIT})
+        SetDlgItemText(label, m_pageControls.unitName());
+    m_charHeight = lengthInUnit(m_mark.CharHeight, m_mark.Unit);
+    m_margin = lengthInUnit(m_mark.Margin, m_mark.Unit);
+    UpdateData(false);
+    // Read back as they were rounded for showing, so that only typing makes them differ.
+    UpdateData();
+    redrawPreview();
+}
+
+void CWaterMarkDlg::takeValues() {
+    const double oldCharHeight = m_charHeight;
+    const double oldMargin = m_margin;
+    UpdateData();
+    // A length that was not touched is not converted back, which could cost it a point.
+    if (m_charHeight != oldCharHeight)
+        m_mark.CharHeight = lengthInPoints(m_charHeight, m_mark.Unit).value_or(m_mark.CharHeight);
+    if (m_margin != oldMargin)
+        m_mark.Margin = lengthInPoints(m_margin, m_mark.Unit).value_or(m_mark.Margin);
+}
+
+void CWaterMarkDlg::rebuildAndRedraw() {
+    rebuildOutline();
+    redrawPreview();
+}
+
+void CWaterMarkDlg::redrawPreview(bool redraw) {
+    if (redraw)
+        drawPreview();
+}
+
+void CWaterMarkDlg::drawPreview() {
+    m_preview.show(pageSize(), std::bind_front(&CWaterMark::draw, &m_mark));
+}
+
+void CWaterMarkDlg::setPageSize(PageSize size) {
+    m_mark.PageWidth = size.width;
+    m_mark.PageHeight = size.height;
+}
