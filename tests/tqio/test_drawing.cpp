@@ -1,5 +1,7 @@
 #include "tqio/test_drawing.h"
 
+#include <fx/app.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,9 +16,7 @@ CString describe(double x, double y) {
 } // namespace
 
 CString samplePath(const char* name) {
-    char buffer[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    const CString program = buffer;
+    const CString program = fx::programPath();
     return program.Left(program.FindLastOf("\\") + 1) + name;
 }
 

@@ -7,3 +7,9 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::ExitInstance() {
     return 0;
 }
+
+CString fx::programPath() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH - 1);
+    return path;
+}

@@ -42,6 +42,9 @@ bool CPropertyPage::OnNotify(NMHDR& header, LRESULT& result) {
         OnOK();
         result = PSNRET_NOERROR;
         return true;
+    case PSN_RESET:
+        OnCancel();
+        return true;
     default:
         return CDialog::OnNotify(header, result);
     }

@@ -1,5 +1,6 @@
 #include <fx/wnd.h>
 
+#include <fx/app.h>
 #include <fx/data_exchange.h>
 
 #include <commctrl.h>
@@ -50,9 +51,7 @@ HWND frontWindowOfThread() {
 }
 
 CString programName() {
-    char buffer[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH - 1);
-    const CString path = buffer;
+    const CString path = fx::programPath();
     const CString file = path.Mid(path.FindLastOf("\\") + 1);
     const int dot = file.FindLastOf(".");
     return dot < 0 ? file : file.Left(dot);

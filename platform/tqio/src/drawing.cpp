@@ -245,6 +245,10 @@ void Drawing::enumLayers(LayerEnumCallback callback, void* user) {
 }
 
 void Drawing::updateLayers(LayerUpdateCallback callback, void* user) {
+    // A name that did not fit into its buffer is not shortened by merely passing through.
+    const auto wasChanged = [](const char* buffer, const CString& text) {
+        return text.Truncated(kLayerTextBufferSize - 1) != buffer;
+    };
     for (int index = 0; Layer & layer : m_model.layers) {
         char name[kLayerTextBufferSize];
         char linetype[kLayerTextBufferSize];
@@ -257,11 +261,12 @@ void Drawing::updateLayers(LayerUpdateCallback callback, void* user) {
         if (name[0] == '\0')
             continue;
 
-        layer.name = name;
+        if (wasChanged(name, layer.name))
+            layer.name = name;
         layer.on = on;
         if (colorIndex > 0 && colorIndex <= UINT8_MAX)
             layer.colorIndex = static_cast<uint8_t>(colorIndex);
-        if (linetype[0] != '\0')
+        if (linetype[0] != '\0' && wasChanged(linetype, m_model.linetypes[layer.linetype].name))
             layer.linetype = linetypeNamed(linetype);
     }
 }
