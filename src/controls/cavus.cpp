@@ -66,6 +66,13 @@ bool CCavus::LoadBuffer(WORD resourceId, const char* resourceType) {
     return m_buffer.loadResource(resourceId, resourceType);
 }
 
+bool CCavus::ShowFileImage(std::span<const BYTE> bytes) {
+    if (!m_buffer.setFromFileImage(bytes))
+        return false;
+    RedrawWindow();
+    return true;
+}
+
 void CCavus::FillBuffer(COLORREF color) {
     FillBufferWith(CBrush::Solid(color));
 }

@@ -37,6 +37,9 @@ public:
     bool CreateBufferSized(int width, int height, WORD bitCount);
     /// From a resource of this module that holds a bitmap file image.
     bool LoadBuffer(WORD resourceId, const char* resourceType);
+    /// Makes a bitmap file image the buffer and shows it at once. False, with the buffer as it was, when the
+    /// bytes hold no complete image.
+    bool ShowFileImage(std::span<const BYTE> bytes);
 
     /// The client rectangle, over which the buffer is shown.
     CRect GetBufferRect() const { return GetClientRect(); }

@@ -6,8 +6,8 @@ void applyTexts(CWnd& dialog, std::span<const DialogText> texts) {
                        ReadLanguageTextDLL(key, english));
 }
 
-void insertColumns(CListCtrl& list, std::span<const ListColumn> columns) {
-    for (int position = 0; const auto& [key, english, width] : columns)
+void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int firstPosition) {
+    for (int position = firstPosition; const auto& [key, english, width] : columns)
         list.InsertColumn(position++, ReadLanguageTextDLL(key, english), width);
 }
 

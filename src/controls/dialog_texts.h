@@ -39,7 +39,7 @@ constexpr DialogText kCancelText{IDCANCEL, "CancelCaption", "Cancel"};
 constexpr LanguageText kParamError{"ParamError", "Parameter error!"};
 
 void applyTexts(CWnd& dialog, std::span<const DialogText> texts);
-void insertColumns(CListCtrl& list, std::span<const ListColumn> columns);
+void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int firstPosition = 0);
 /// Replaces the items of a list box or combo box.
 void setItems(CItemList& list, std::span<const LanguageText> items);
 
