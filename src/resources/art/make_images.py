@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the text art of this folder into the cursors and the colour strip.
+"""Turns the text art of this folder into the cursors, the colour strip and the permission pictures.
 
 The results are committed, so the build does not need this script.
 """
@@ -15,6 +15,7 @@ CURSOR_SIZE = 32
 IMAGE_SIZE = 16
 BLACK, WHITE = 0x000000, 0xFFFFFF
 BULB_COLORS = {"#": BLACK, "-": WHITE, ".": WHITE, "g": 0xC0C0C0, "d": 0x606060, "y": 0xFFFF00, "o": 0xE09000}
+PERMISSION_COLORS = BULB_COLORS | {"b": 0x2060C0, "f": 0x909090}
 
 
 def read_pictures(name, size):
@@ -64,6 +65,14 @@ def swatch(color):
     return [[pixel(x, y) for x in range(IMAGE_SIZE)] for y in range(IMAGE_SIZE)]
 
 
+def tile(rows):
+    """The picture on white inside a frame, which looks right on a dialog of any colour."""
+    for border in ".f":
+        edge = border * (len(rows) + 2)
+        rows = [edge, *(border + row + border for row in rows), edge]
+    return [[PERMISSION_COLORS[pixel] for pixel in row] for row in rows]
+
+
 def main():
     for (name, hot_x, hot_y), rows in read_pictures("cursors.txt", CURSOR_SIZE):
         (RESOURCES / "cursors" / f"{name}.cur").write_bytes(cursor_file(rows, int(hot_x), int(hot_y)))
@@ -73,6 +82,9 @@ def main():
     images += map(swatch, read_color_table())
     strip = [[color for image in images for color in image[y]] for y in range(IMAGE_SIZE)]
     (RESOURCES / "color_strip.bmp").write_bytes(bitmap_file(strip))
+
+    for (name,), rows in read_pictures("permissions.txt", IMAGE_SIZE):
+        (RESOURCES / "permissions" / f"{name}.bmp").write_bytes(bitmap_file(tile(rows)))
 
 
 if __name__ == "__main__":

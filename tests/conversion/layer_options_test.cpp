@@ -1,0 +1,177 @@
+#include "conversion/layer_options.h"
+#include "conversion/layer_pattern.h"
+#include "support/dialog_driver.h"
+#include "support/fake_tqio.h"
+#include "support/test.h"
+
+#include <fx/common_controls.h>
+#include <fx/registry.h>
+
+namespace {
+
+constexpr char kKey[] = "Software\\Korvane\\Common\\LayerOptions";
+constexpr int kAdd = 1112, kRemove = 1113, kList = 1116, kClear = 1118;
+
+void storeRule(int index, const CString& pattern, bool on) {
+    const CRegKey key = CRegKey::create(kKey);
+    key.writeString(CString::Format("layer_%d", index), pattern);
+    key.writeDword(CString::Format("status_%d", index), on);
+}
+
+/// Releases the rules, and describes each as "+pattern" or "-pattern".
+CStringArray take(LayerOptions* options) {
+    CStringArray rules;
+    CString pattern;
+    bool on = false;
+    for (unsigned index = 0; getLayerOptions(options, index, &pattern, &on); ++index)
+        rules.push_back((on ? "+" : "-") + pattern);
+    deleteLayerOptions(options);
+    return rules;
+}
+
+CStringArray storedRules() {
+    return take(readLayerOptionsFromRegistry());
+}
+
+LayerOptions* editRules(bool detach, const Script& script) {
+    return runDialog([&] { return showLayerOptionsDlg(detach); }, script);
+}
+
+bool isEditing(const Dialog& d) {
+    return GetFocus() && ListView_GetEditControl(d.item(kList)) == GetFocus();
+}
+
+} // namespace
+
+TEST_CASE("a layer pattern matches the start of a name") {
+    const struct {
+        const char *pattern, *name;
+        bool matches;
+    } cases[] = {
+        {"wall", "WALL", true},   {"wall", "walls", true}, {"wall", "wal", false},  {"wall", "a wall", false},
+        {"sp*", "SPX1", true},    {"sp*", "sp", false},    {"sp*", "sp*", true},    {"sp???", "spabcd", true},
+        {"sp???", "spab", false}, {"a*zz", "abcd", true},  {"a*zz", "abc", false},  {"?b", "ac", false},
+        {"*", "", true},          {"", "any", true},       {"\xC4", "\xE4", false}, {"[", "{", false},
+    };
+    for (const auto& [pattern, name, matches] : cases)
+        CHECK_MESSAGE(matchLayerPattern(pattern, name) == matches, (CString(pattern) + " on " + name));
+}
+
+TEST_CASE("a valid layer pattern is a lone asterisk, or has a letter or digit and no asterisk too many") {
+    for (const char* pattern : {"*", "a*", "a*b", "?0", "9", "z", "A", "Z"})
+        CHECK_MESSAGE(isValidLayerPattern(pattern), CString(pattern));
+    for (const char* pattern : {"*a", "**", "a*b*", "???", "?*", "\xC4\xE4", "/:@[`{"})
+        CHECK_MESSAGE(!isValidLayerPattern(pattern), CString(pattern));
+}
+
+TEST_CASE("reading the layer rules skips incomplete ones") {
+    CHECK(readLayerOptionsFromRegistry() == nullptr);
+    CRegKey::create(kKey).writeDword("UseForEach", 7);
+    CRegKey::create(kKey).writeString("layer_1", "no status");
+    CHECK(readLayerOptionsFromRegistry() == nullptr);
+
+    storeRule(0, "first", true);
+    storeRule(199, "last", false);
+    storeRule(200, "follows", true);
+    storeRule(202, "after a gap", true);
+    LayerOptions* options = readLayerOptionsFromRegistry();
+    CHECK(useLayerOptions(options));
+    CHECK(take(options) == CStringArray{"+first", "-last", "+follows"});
+    CHECK(!useLayerOptions(nullptr));
+}
+
+TEST_CASE("storing the layer rules keeps any number of them and none of the earlier ones") {
+    REQUIRE(saveLayerOptionsToRegistry({std::vector<LayerOptionItem>(250, {"a", true})}));
+    CHECK(storedRules().size() == 250);
+    REQUIRE(saveLayerOptionsToRegistry({{{"b", false}}}));
+    CHECK(storedRules() == CStringArray{"-b"});
+}
+
+TEST_CASE("the first rule that matches a layer switches it") {
+    FakeDrawing drawing;
+    drawing.layers = {{"SPX1", true}, {"sp", false}, {"other", false}, {"another", true}};
+    const LayerOptions none, rules{{{"sp*", false}, {"s", true}}};
+
+    runLayerOptions(&none, &drawing);
+    runLayerOptions(nullptr, &drawing);
+    runLayerOptions(&rules, nullptr);
+    runLayerOptions(&rules, &drawing);
+    CHECK(fakeTqIO().calls == CStringArray{"updateLayers()", "applyChanges()"});
+    CString states;
+    for (const auto& layer : drawing.layers)
+        states += (layer.on ? " +" : " -") + layer.name;
+    CHECK(states == " -SPX1 +sp -other +another");
+}
+
+TEST_CASE("the layer rules dialog stores its rows whole, the catch-all last") {
+    const CString longPattern = std::string(400, 'b');
+    storeRule(0, "*", true);
+    storeRule(1, longPattern, false);
+    storeRule(2, "gone", true);
+    CRegKey::create(kKey).writeDword("UseForEach", 1);
+
+    LayerOptions* edited = editRules(true, [](Dialog& d) {
+        CHECK(!d.isEnabled(kRemove));
+        d.select(kList, 2);
+        d.click(kRemove);
+        d.click(kAdd);
+        d.type("  a* ");
+        d.click(IDOK);
+    });
+    const CStringArray expected{"-" + longPattern, "+a*", "+*"};
+    CHECK(useLayerOptions(edited));
+    CHECK(take(edited) == expected);
+    CHECK(storedRules() == expected);
+
+    const auto clearAnd = [](int button) {
+        return [button](Dialog& d) {
+            d.click(kClear);
+            CHECK(!d.isEnabled(kClear));
+            d.click(button);
+        };
+    };
+    CHECK(editRules(true, clearAnd(IDCANCEL)) == nullptr);
+    CHECK(storedRules() == expected);
+    CHECK(editRules(false, clearAnd(IDOK)) == nullptr);
+    CHECK(storedRules().empty());
+}
+
+TEST_CASE("the layer rules dialog takes no empty, invalid or repeated pattern") {
+    storeRule(0, "wall", false);
+    editRules(false, [](Dialog& d) {
+        d.click(kAdd);
+        d.type(" ");
+        d.press(VK_RETURN);
+        d.click(kAdd);
+        d.press(VK_ESCAPE);
+        CHECK(d.items(kList) == CStringArray{"wall"});
+
+        d.click(kAdd);
+        d.type("*%s");
+        d.press(VK_RETURN, messageBox("The layer name ' *%s ' is invaild!"));
+        REQUIRE(isEditing(d));
+        d.type("WALL");
+        d.click(IDOK, messageBox("The layer name ' WALL ' is used!"));
+        REQUIRE(d.isOpen());
+        REQUIRE(isEditing(d));
+        d.type("door");
+        d.press(VK_RETURN);
+
+        ListView_EditLabel(d.item(kList), 0);
+        d.type("Wall");
+        d.press(VK_RETURN);
+        ListView_EditLabel(d.item(kList), 1);
+        d.type(" ");
+        d.press(VK_RETURN);
+        d.click(IDOK);
+    });
+    CHECK(storedRules() == CStringArray{"-Wall", "+door"});
+
+    // Closing the dialog in the middle of an edit brings no complaint.
+    editRules(false, [](Dialog& d) {
+        d.click(kAdd);
+        d.type("???");
+        PostMessageA(d.handle(), WM_CLOSE, 0, 0);
+        d.settle();
+    });
+}
