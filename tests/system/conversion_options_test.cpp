@@ -1,6 +1,7 @@
 #include "support/dialog_driver.h"
 #include "support/test.h"
 #include "support/virtual_slots.h"
+#include "tqio/test_drawing.h"
 
 #include <tqui/export_selection.h>
 #include <tqui/pdf_info.h>
@@ -38,6 +39,24 @@ TEST_CASE("the host builds a batch from the header alone, and gets back a copy t
     CHECK(CString(given.layouts.getAt(0)->name) == "Model");
     CHECK(given.layouts.getAt(0)->bookmark == nullptr);
     CHECK(CString(given.extraItems.getAt(0)->bookmark) == "View");
+}
+
+TEST_CASE("the layout selection reads the layouts and the preview of a real drawing") {
+    AdvancedExportParam batch;
+    batch.addTailOrThrow().setPath(fx::toWide(samplePath("floor_plan.dxf").View()).c_str());
+    bool useLayerOptions = false;
+    AdvancedExportParam* chosen =
+        runDialog([&] { return createAdvancedExportParam(&batch, false, &useLayerOptions); },
+                  [](Dialog& d) {
+                      d.select(1060, 0);
+                      CHECK(d.row(1059, 0) == CStringArray{"", "Model"});
+                      CHECK(d.pixel(1012, {20, 20}) != RGB(199, 199, 199));
+                      d.click(IDOK);
+                  });
+    REQUIRE(chosen);
+    CHECK(chosen->getAt(0)->layouts.getCount() > 1);
+    CHECK(chosen->getAt(0)->previewSize > 0);
+    releaseAdvancedExportParam(chosen);
 }
 
 TEST_CASE("the host reaches the PDF settings through operations in a fixed order") {
