@@ -123,6 +123,7 @@ void CCavus::OnPaint() {
 void CCavus::OnSize(UINT type, CSize size) {
     Default();
     CreateBuffer(kTrueColorBits);
+    Invalidate(); // The system repaints only what the new size uncovers.
     if (m_sizeHook)
         m_sizeHook(*this, type, size.cx, size.cy);
 }

@@ -67,14 +67,8 @@ void CColorBox::DrawMargin(const CDC& dc, const CRect& client) const {
     const auto saved = dc.SaveState();
     excludeFromClip(dc, client.Deflated(kFrameInset));
     dc.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
-    if (!HasFocus())
-        return;
-    // The dots are XORed with the background colour: the first pass takes the face out, the second puts the
-    // text colour in.
-    for (const int color : {COLOR_BTNFACE, COLOR_BTNTEXT}) {
-        SetBkColor(dc, GetSysColor(color));
+    if (HasFocus())
         DrawFocusRect(dc, &client);
-    }
 }
 
 void CColorBox::DrawSwatch(const CDC& dc, const CRect& swatch) const {
