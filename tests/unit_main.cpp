@@ -31,7 +31,8 @@ void resetLibrary() {
     g_initFlags = 0;
     g_initialised = false;
     g_searchPathList.clear();
-    g_replaceFontSettings = {};
+    std::destroy_at(&g_replaceFontSettings); // Its lock cannot be assigned.
+    std::construct_at(&g_replaceFontSettings);
     g_languageTable.clear();
     g_paperSizeStore.setCustomSizes({});
     g_waterMarkFileName.Empty();

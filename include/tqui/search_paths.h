@@ -3,7 +3,7 @@
 
 #include <tqui/api.h>
 
-#include <fx/string.h>
+#include <fx/wnd.h>
 
 namespace TqUI {
 
@@ -30,3 +30,11 @@ public:
 extern TQUI_API CSearchPaths g_searchPaths;
 
 } // namespace TqUI
+
+/// Posted, with wParam 1, once the folders have been handed to TqIO and saved with the replacement fonts.
+constexpr UINT WM_SEARCH_PATHS_CHANGED = 0x80C8;
+
+/// Lets the user edit the folders and the fonts that stand in for missing ones. OK and Apply put both into
+/// effect, save them and post WM_SEARCH_PATHS_CHANGED to `notifyWindow`; when that is null, there is no Apply
+/// button. Answers kOk or kCancelled. Cancelling does not undo what Apply did.
+TQUI_FUNCTION int showSearchManager(CWnd* notifyWindow);

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <fx/critical_section.h>
 #include <fx/string.h>
+
+#include <forward_list>
 
 /// The fonts that TqIO uses in place of those that it cannot find.
 class CReplaceFontSettings {
 public:
+    /// The size of askReplacement's result buffer.
+    static constexpr int kPathBufferSize = MAX_PATH;
+
     /// Changes nothing when the key is missing. In the key, a missing flag is off and a missing name is kept.
     void loadFromRegistry();
     void saveToRegistry() const;
+
+    /// The path of the SHX file that stands in for a missing font: the one chosen for it earlier, while that
+    /// exists, or else, unless useReplaceFont is on, the one that the user chooses now. False, with `result`
+    /// untouched, when there is none or its path does not fit. Defined beside CReplaceFontDlg.
+    bool askReplacement(const char* font, char* result);
 
     /// The SHX text font and the SHX big font, each without folder and extension.
     CString smallFontFile;
@@ -18,6 +29,18 @@ public:
     bool onlyUseTTF = false;
     /// Whether missing fonts are replaced at all.
     bool useReplaceFont = false;
+
+private:
+    struct Replacement {
+        /// The missing font's file name, without a folder.
+        CString font;
+        CString path;
+    };
+
+    /// Held while askReplacement runs, so that the user is asked one question at a time.
+    CCriticalSection m_lock;
+    /// Newest first.
+    std::forward_list<Replacement> m_replacements;
 };
 
 extern CReplaceFontSettings g_replaceFontSettings;

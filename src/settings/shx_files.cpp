@@ -60,6 +60,13 @@ void listShxFiles(const char* directory, CStringArray& names, int kind) {
     }
 }
 
+CStringArray listShxFilesIn(const CStringArray& folders, ShxListKind kind) {
+    CStringArray names;
+    for (const CString& folder : folders)
+        listShxFiles(folder, names, kind);
+    return names;
+}
+
 bool isShxTextFont(const char* path) try {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))

@@ -15,6 +15,8 @@ enum ShxListKind : int {
 
 /// Appends the folder's SHX files that have the archive attribute. An unknown kind appends nothing.
 void listShxFiles(const char* directory, CStringArray& names, int kind);
+/// What listShxFiles finds in several folders, in their order.
+CStringArray listShxFilesIn(const CStringArray& folders, ShxListKind kind);
 
 /// False also for a file that cannot be read or ends early.
 bool isShxTextFont(const char* path);

@@ -6,7 +6,9 @@
 
 TEST_CASE("replaceFont hands over the fonts that the settings allow") {
     FakeDrawing drawing;
-    g_replaceFontSettings = {.smallFontFile = "small", .bigFontFile = "big", .trueTypeFont = "Arial"};
+    g_replaceFontSettings.smallFontFile = "small";
+    g_replaceFontSettings.bigFontFile = "big";
+    g_replaceFontSettings.trueTypeFont = "Arial";
     CHECK(replaceFont(&drawing) == 4);
     CHECK(fakeTqIO().calls.empty());
 

@@ -32,7 +32,7 @@ TEST_CASE("each flag of initTqUI saves and loads its own group") {
     for (const int flag : {1, 2, 4}) {
         CAPTURE(flag);
         g_searchPathList.clear();
-        g_replaceFontSettings = {};
+        g_replaceFontSettings.trueTypeFont.Empty();
         g_penWidths = plainPens();
         fakeTqIO() = {};
         initTqUI(kRoot, nullptr, flag);

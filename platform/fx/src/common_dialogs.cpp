@@ -3,10 +3,13 @@
 #include <fx/global_memory.h>
 
 #include <dlgs.h>
+#include <shlobj.h>
 
 namespace {
 
 constexpr size_t kPathBufferSize = 4096;
+/// WM_GETISHELLBROWSER, which the system's headers do not define. The answer is not reference-counted.
+constexpr UINT kGetShellBrowser = WM_USER + 7;
 
 COLORREF g_customColors[16];
 
@@ -25,6 +28,32 @@ std::string nulSeparated(const CString& filter) {
 CString bareExtension(const CString& extension) {
     const size_t start = extension.View().find_first_not_of("*.");
     return start == std::string_view::npos ? CString() : extension.Mid(static_cast<int>(start));
+}
+
+struct ReleaseInterface {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+using InterfaceOwner = std::unique_ptr<IUnknown, ReleaseInterface>;
+
+/// The path of the first selected entry in the browser's list; empty when there is none.
+CStringW selectedPath(IShellBrowser& browser) {
+    IShellView* view = nullptr;
+    if (FAILED(browser.QueryActiveShellView(&view)))
+        return {};
+    const InterfaceOwner viewOwner(view);
+    IDataObject* selection = nullptr;
+    if (FAILED(view->GetItemObject(SVGIO_SELECTION, IID_PPV_ARGS(&selection))))
+        return {};
+    const InterfaceOwner selectionOwner(selection);
+
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM files;
+    if (FAILED(selection->GetData(&format, &files)))
+        return {};
+    wchar_t path[MAX_PATH] = {};
+    DragQueryFileW(static_cast<HDROP>(files.hGlobal), 0, path, MAX_PATH);
+    ReleaseStgMedium(&files);
+    return path;
 }
 
 } // namespace
@@ -58,7 +87,7 @@ int CFileDialog::DoModal() {
     });
 }
 
-void CFileDialog::AbortModal() {
+void CFileDialog::PostCancel() {
     if (m_hWnd)
         ::PostMessageA(GetFrame(), WM_COMMAND, IDCANCEL, 0);
 }
@@ -111,6 +140,13 @@ void CFileDialog::SetFileName(const char* name) {
     // Windows takes edt1 for the name box even where that is a combo box; Wine does not.
     const int nameBox = ::GetDlgItem(GetFrame(), cmb13) ? cmb13 : edt1;
     ::SendMessageA(GetFrame(), CDM_SETCONTROLTEXT, nameBox, reinterpret_cast<LPARAM>(name));
+}
+
+bool CFileDialog::IsFolderSelected() const {
+    auto* browser = reinterpret_cast<IShellBrowser*>(::SendMessageA(GetFrame(), kGetShellBrowser, 0, 0));
+    const DWORD attributes =
+        browser ? GetFileAttributesW(selectedPath(*browser).c_str()) : INVALID_FILE_ATTRIBUTES;
+    return attributes != INVALID_FILE_ATTRIBUTES && attributes & FILE_ATTRIBUTE_DIRECTORY;
 }
 
 CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_parent(parent) {

@@ -84,6 +84,19 @@ inline bool becameSelected(const NMLISTVIEW& change) {
 
 } // namespace fx
 
+/// A trackbar. It tells its parent of each move with WM_HSCROLL.
+class CSliderCtrl : public CWnd {
+    DECLARE_DYNAMIC(CSliderCtrl, CWnd)
+
+    void SetRange(short lowest, short highest) {
+        SendMessage(TBM_SETRANGE, TRUE, MAKELPARAM(lowest, highest));
+    }
+    void SetTicFreq(int steps) { SendMessage(TBM_SETTICFREQ, steps); }
+    void SetPageSize(int steps) { SendMessage(TBM_SETPAGESIZE, 0, steps); }
+    int GetPos() const { return static_cast<int>(SendMessage(TBM_GETPOS)); }
+    void SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
+};
+
 class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl, CWnd)
 

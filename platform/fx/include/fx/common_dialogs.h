@@ -25,6 +25,9 @@ class FX_API CFileDialog : public CDialog {
     CString GetFileName() const;
     /// Before DoModal the name offered; while a hooked dialog is open, the text of its name box.
     void SetFileName(const char* name);
+    /// While a hooked dialog is open: whether a folder is selected in its list. The name box, and with it
+    /// GetPathName, may then still hold the file that was selected before.
+    bool IsFolderSelected() const;
 
     OPENFILENAMEA m_ofn{};
 
@@ -33,6 +36,8 @@ protected:
     void SetTemplate(UINT templateId);
     /// The system's dialog, of which this window is a child.
     HWND GetFrame() const { return GetParent(m_hWnd); }
+    /// Ends the system's dialog as its Cancel button does, once the current message has been handled.
+    void PostCancel();
 
     /// The system's dialog is complete.
     virtual void OnInitDone() {}
@@ -44,7 +49,7 @@ protected:
     bool OnNotify(NMHDR& header, LRESULT& result) override;
     void OnOK() override {}
     void OnCancel() override {}
-    void AbortModal() override;
+    void AbortModal() override { PostCancel(); }
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

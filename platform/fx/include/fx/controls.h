@@ -25,6 +25,8 @@ class CEdit : public CWnd {
     void SetSel(int first, int last) { SendMessage(EM_SETSEL, first, last); }
     void SelectAll() { SetSel(0, -1); }
     void ReplaceSel(const char* text) { SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text)); }
+    /// What is shown in place of each character; 0 shows the text itself.
+    void SetPasswordChar(char mask) { SendMessage(EM_SETPASSWORDCHAR, static_cast<BYTE>(mask)); }
 };
 
 /// What list boxes and combo boxes have in common: the same operations, under different messages.

@@ -1,0 +1,14 @@
+#pragma once
+
+#define IDD_OPEN_PREVIEW 179
+#define IDC_OPEN_PREVIEW 1100
+
+// The two prompts share their ids.
+#define IDD_PASSWORD 238
+#define IDD_NEW_PASSWORD 255
+#define IDC_PASSWORD 1332
+#define IDC_PASSWORD_HEADING 1333
+#define IDC_PASSWORD_MESSAGE 1334
+#define IDC_PASSWORD_AGAIN 1335
+#define IDC_PASSWORD_AGAIN_LABEL 1406
+#define IDC_PASSWORD_SHOW 1407
