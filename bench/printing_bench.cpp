@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kSteps = 50;
+// Many short runs, so that some of them are not interrupted.
+constexpr int kSteps = 20;
+constexpr int kRuns = 100;
 
 /// Runs `measure` inside the preview of a letter sheet that has been zoomed in so many steps.
 template <class Measure>
@@ -49,13 +51,16 @@ double panOverFillAndCopy(const CWnd& preview) {
             BitBlt(window, 0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
         }
     };
-    return bench::bestTime([&] { pan(preview); }) / bench::bestTime(fillAndCopy);
+    return bench::bestTime([&] { pan(preview); }, kRuns) / bench::bestTime(fillAndCopy, kRuns);
 }
 
 const bench::Benchmark renders("preview: renders / pan steps", bench::atMost(0),
                                [] { return inPreview(0, rendersPerPanStep); });
 const bench::Benchmark fitted("preview: pan step of the fitted sheet / fill and copy of the client area",
                               bench::atMost(2), [] { return inPreview(0, panOverFillAndCopy); });
+const bench::Benchmark
+    wide("preview: pan step of a nearly window-wide sheet / fill and copy of the client area",
+         bench::atMost(2), [] { return inPreview(6, panOverFillAndCopy); });
 const bench::Benchmark largest("preview: pan step at the largest zoom / fill and copy of the client area",
                                bench::atMost(2), [] { return inPreview(12, panOverFillAndCopy); });
 

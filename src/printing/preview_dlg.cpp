@@ -74,7 +74,7 @@ bool CPreviewDlg::OnInitDialog() {
 }
 
 void CPreviewDlg::OnSize(UINT, CSize clientSize) {
-    m_backBuffer = CBitmap::Compatible(CClientDC(*this), clientSize);
+    m_backBuffer.emplace(*this, clientSize);
     m_view.setClientSize(clientSize);
     Invalidate();
 }
@@ -91,17 +91,30 @@ void CPreviewDlg::OnPaint() {
 void CPreviewDlg::renderPage() {
     const CWaitCursor waiting;
     m_dirty = false;
-    renderPreviewPage(m_page, m_job, m_plotStyle, m_view.zoom());
+    CDib page;
+    renderPreviewPage(page, m_job, m_plotStyle, m_view.zoom());
+    m_page.reset();
+    if (!page.isEmpty())
+        page.draw(m_page.emplace(*this, CSize(page.getWidth(), page.getHeight())).dc, 0, 0, SRCCOPY);
 }
 
 void CPreviewDlg::paint(const CDC& window) const {
-    const CRect client = GetClientRect();
-    const CPoint origin = m_view.pageOrigin();
-    const CMemoryDC buffer(window);
-    const auto selected = buffer.Select(m_backBuffer);
-    buffer.FillSolidRect(client, kBackground);
-    m_page.draw(buffer, origin.x, origin.y, SRCCOPY);
-    BitBlt(window, 0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
+    if (!m_backBuffer)
+        return;
+    const CDC& buffer = m_backBuffer->dc;
+    const CRect client({}, m_backBuffer->size);
+    const CRect sheet(m_view.pageOrigin(), m_page ? m_page->size : CSize());
+    if (CRect grey; m_page && !SubtractRect(&grey, &client, &sheet))
+        return m_page->copyTo(window, sheet.TopLeft()); // There is nothing to put together.
+
+    if (m_page)
+        m_page->copyTo(buffer, sheet.TopLeft());
+    {
+        const auto unclipped = buffer.SaveState();
+        ExcludeClipRect(buffer, sheet.left, sheet.top, sheet.right, sheet.bottom);
+        buffer.FillSolidRect(client, kBackground);
+    }
+    m_backBuffer->copyTo(window, {});
 }
 
 bool CPreviewDlg::OnEraseBkgnd(CDC&) {
@@ -150,7 +163,7 @@ void CPreviewDlg::OnCaptureChanged() {
 void CPreviewDlg::OnMouseMove(UINT, CPoint point) {
     if (m_middlePanning || (m_leftDragging && !m_zoomMode)) {
         m_view.pan(point - std::exchange(m_last, point));
-        RedrawWindow();
+        paint(CClientDC(*this)); // At once: the way through WM_PAINT costs more than the painting.
     } else if (m_leftDragging && point.y != m_last.y) {
         zoomStep(point.y < std::exchange(m_last, point).y);
     }

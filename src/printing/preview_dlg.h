@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/bitmap_painting.h"
 #include "printing/preview_page.h"
 #include "printing/preview_view.h"
 
@@ -17,6 +18,21 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    /// A bitmap in the window's own format, with a context of its own: converting pixels or creating a
+    /// context would each take longer than the rest of a pan step.
+    struct Surface {
+        Surface(HWND window, CSize pixels)
+            : size(pixels), bitmap(CBitmap::Compatible(CClientDC(window), pixels)), dc(bitmap) {}
+
+        void copyTo(HDC target, CPoint at) const {
+            BitBlt(target, at.x, at.y, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+        }
+
+        CSize size;
+        CBitmap bitmap;
+        BitmapDC dc;
+    };
+
     LRESULT OnCreate();
     void OnSize(UINT type, CSize clientSize);
     void OnPaint();
@@ -47,9 +63,10 @@ private:
     PreviewJob m_job;
     PlotStyleSettings m_plotStyle;
     PreviewView m_view;
-    CDib m_page;
+    /// The rendered sheet.
+    std::optional<Surface> m_page;
     /// Of the client area's size.
-    CBitmap m_backBuffer;
+    std::optional<Surface> m_backBuffer;
     CMenu m_menu;
 
     /// The sheet has to be rendered before it is painted.

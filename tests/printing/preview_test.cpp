@@ -214,6 +214,16 @@ TEST_CASE_FIXTURE(Preview, "panning moves the previewed sheet without rendering 
 
         d.press('F');
         CHECK(sheetIn(d) == start);
+
+        // A sheet that covers the whole window.
+        wheel(d, WHEEL_DELTA, 12);
+        mouse(d, WM_MBUTTONDOWN);
+        mouse(d, WM_MOUSEMOVE, {300, 800});
+        const CRect ink = PixelCanvas(d.handle()).boundsOfAllBut(kWhite);
+        CHECK(sheetIn(d).Size() == clientSize(d));
+        CHECK(ink.top > 0);
+        mouse(d, WM_MOUSEMOVE, {320, 790});
+        CHECK(PixelCanvas(d.handle()).boundsOfAllBut(kWhite) == ink.Offset(20, -10));
         d.press(VK_ESCAPE);
     });
 }
