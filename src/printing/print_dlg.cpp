@@ -7,6 +7,7 @@
 #include "util/number_text.h"
 
 #include <tqui/pen_sets.h>
+#include <tqui/plot_style.h>
 
 #include <fx/global_memory.h>
 
@@ -47,6 +48,8 @@ constexpr short kFieldDecimals = 6;
 constexpr short kPaperDecimals = 2;
 /// The device mode holds them in a short.
 constexpr int kMaxCopies = SHRT_MAX;
+/// Without TqUI::kHideColorMode.
+constexpr int kPlotStyleFlags = 1;
 
 CPrintDialog& printSetup() {
     return TqUI::g_printPenSet.getPrintSetDlg();
@@ -89,6 +92,7 @@ const fx::MessageMap& CPrintDlg::GetMessageMap() const {
             fx::onCommand<&CPrintDlg::OnFit>(IDC_PRINT_FIT),
             fx::onControl<&CPrintDlg::OnScaleFieldLeft>(EN_KILLFOCUS, IDC_PRINT_PAPER_UNITS),
             fx::onControl<&CPrintDlg::OnScaleFieldLeft>(EN_KILLFOCUS, IDC_PRINT_DRAWING_UNITS),
+            fx::onCommand<&CPrintDlg::OnPlotStyle>(IDC_PRINT_PLOT_STYLE),
             fx::onCommand<&CPrintDlg::OnPreview>(IDC_PRINT_PREVIEW),
         },
     };
@@ -187,6 +191,16 @@ void CPrintDlg::OnScaleFieldLeft() {
     // Taking the focus back to a bad field would swallow the click that moved it, one on Cancel included.
     const auto moving = fx::scopedValue(m_focusIsMoving, true);
     recentre();
+}
+
+void CPrintDlg::OnPlotStyle() {
+    PlotStyleSettings style;
+    loadPlotStyleDialogFromRegistry(printPlotStyleKey(), &style);
+    style.bkColorForAllLayouts = PlotStyleSettings::kNoBackground;
+    if (showPlotStyleDialog(&style.usePlotStyle, &style.usePenSet, &style.modelSpaceOnly,
+                            &style.scaleLineWeight, &style.lineWeightScale, &style.colorMode, kPlotStyleFlags,
+                            &style.minPenWidth, &style.bkColor, &style.bkColorForAllLayouts))
+        savePlotStyleToRegistry(printPlotStyleKey(), &style);
 }
 
 void CPrintDlg::OnPreview() {

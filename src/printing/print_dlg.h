@@ -31,6 +31,7 @@ private:
     void OnCentre();
     void OnFit();
     void OnScaleFieldLeft();
+    void OnPlotStyle();
     void OnPreview();
 
     // The printer and its paper.

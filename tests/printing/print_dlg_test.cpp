@@ -6,6 +6,7 @@
 #include "support/test.h"
 
 #include <tqui/pen_sets.h>
+#include <tqui/plot_style.h>
 #include <tqui/print_job.h>
 
 #include <fx/global_memory.h>
@@ -38,6 +39,7 @@ enum {
     kFit = 1150,
     kCopies = 1272,
     kCopiesSpin = 1273,
+    kPlotStyle = 1438,
 };
 
 const Script kRefused = messageBox("Parameter error!");
@@ -351,6 +353,28 @@ TEST_CASE_FIXTURE(PrintJob, "a preview shows what is typed, and leaves the recor
     CHECK(job.scale == 480);
     CHECK(job.offsetY == 0);
     CHECK_FALSE(CRegKey::open(settingsKey()));
+}
+
+TEST_CASE_FIXTURE(PrintJob, "a plot style confirmed in the print dialog is previewed, and outlasts Cancel") {
+    enum { kColorMode = 1023, kBackground = 1164 };
+    const CString key = settingsKey() + "\\plot";
+    const PlotStyleSettings stored{.bkColorForAllLayouts = PlotStyleSettings::kAllLayouts};
+    savePlotStyleToRegistry(key, &stored);
+    const auto chooseColors = [](int mode, int button) {
+        return [=](Dialog& style) {
+            CHECK_FALSE(style.isVisible(kBackground));
+            style.select(kColorMode, mode);
+            style.click(button);
+        };
+    };
+    show([&](Dialog& d) {
+        d.click(kPlotStyle, chooseColors(kGreyLevels, IDOK));
+        d.click(kPlotStyle, chooseColors(kBlackOnWhite, IDCANCEL));
+        d.click(kPreview, kClosePreview);
+        d.click(IDCANCEL);
+    });
+    CHECK(fakeTqIO().callsTo("setColorMode") == CStringArray{"setColorMode(1)"});
+    CHECK(CRegKey::open(key).readDword("ColorMode") == 1U);
 }
 
 TEST_CASE_FIXTURE(PrintJob, "the print manager copes with any order of calls, and with no host window") {
