@@ -37,9 +37,8 @@ struct TiledPage {
     }
 
     void drawByPixel() {
-        CGDIDevice page;
-        handle.renderPage(page, kWidth, kHeight);
-        CPageBlend(page, host.getDC(), kWhite, kTransparency).runByPixel();
+        const auto render = [&](HDC page) { return handle.renderAll(page, kWidth, kHeight); };
+        CPageBlend({kWidth, kHeight}, render, host.getDC(), kWhite, kTransparency).runByPixel();
     }
 
     CWatermarkListDlg handle;

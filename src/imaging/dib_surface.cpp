@@ -1,5 +1,7 @@
 #include "imaging/dib_surface.h"
 
+#include <algorithm>
+
 bool DibSurface::canResizeTo(CSize newSize) const {
     return newSize != size() && newSize.cx >= kMinSide && newSize.cy >= kMinSide;
 }
@@ -37,6 +39,11 @@ void DibSurface::blend(const CRect& area, COLORREF color, unsigned weight) {
     const int step = bytesPerPixel();
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         BYTE* pixel = row(y).data() + clipped.left * step;
+        // An opaque fill repeats its first row, unless there are fourth bytes to keep.
+        if (weight == kFullWeight && step == 3 && y > clipped.top) {
+            std::copy_n(row(clipped.top).data() + clipped.left * step, clipped.Width() * step, pixel);
+            continue;
+        }
         for (int count = clipped.Width(); count > 0; --count, pixel += step) {
             pixel[0] = blendChannel(GetBValue(color), pixel[0], weight);
             pixel[1] = blendChannel(GetGValue(color), pixel[1], weight);

@@ -7,12 +7,36 @@
 
 namespace {
 
-/// Small enough for a band to stay in the processor's cache between its three passes.
-constexpr int kBandPixels = 128 * 1024;
-constexpr int kSmallestSurface = 2;
+constexpr COLORREF kBlankColor = RGB(255, 255, 255);
+/// Few enough to stay in the processor's cache, yet so many that a watermark is drawn on few bands.
+constexpr int kBandPixels = 512 * 1024;
+/// GDI's device coordinates have 28 bits.
+constexpr LONG kMaxCoordinate = 1 << 27;
 
 bool isBlank(RGBTRIPLE pixel) {
     return (pixel.rgbtRed & pixel.rgbtGreen & pixel.rgbtBlue) == 0xFF;
+}
+
+std::span<const RGBTRIPLE> rowFromBottom(const DibSurface& ink, int row) {
+    const CSize size = ink.size();
+    return {reinterpret_cast<const RGBTRIPLE*>(ink.row(size.cy - 1 - row).data()),
+            static_cast<size_t>(size.cx)};
+}
+
+bool hasInk(const DibSurface& ink, int lowestRows) {
+    for (int row = 0; row < lowestRows; ++row)
+        if (!std::ranges::all_of(rowFromBottom(ink, row), isBlank))
+            return true;
+    return false;
+}
+
+CPoint toDevice(HDC dc, CPoint point) {
+    LPtoDP(dc, &point, 1);
+    return point;
+}
+
+bool isWithinReach(CPoint point) {
+    return std::max(point.x, point.y) < kMaxCoordinate && std::min(point.x, point.y) > -kMaxCoordinate;
 }
 
 /// Whether the context's pixels can be read, and have 8 bits for each channel.
@@ -51,78 +75,89 @@ void useDeviceCoordinates(HDC dc) {
 
 } // namespace
 
-/// Where the page lies in the context's device coordinates.
-struct CPageBlend::Footprint {
-    CPoint topLeft;
-    bool xRunsLeft;
-    bool yRunsUp;
-};
-
-CPageBlend::CPageBlend(const CGDIDevice& page, HDC dc, COLORREF keyColor, unsigned transparency)
-    : m_page(page.surface()), m_size(m_page.size()), m_dc(dc), m_keyColor(keyColor),
+CPageBlend::CPageBlend(CSize size, Renderer render, HDC dc, COLORREF keyColor, unsigned transparency)
+    : m_size(size), m_render(std::move(render)), m_dc(dc), m_keyColor(keyColor),
       m_keptWeight(blendWeight(transparency)) {}
 
-void CPageBlend::run() const {
-    if (!runInBands())
-        runByPixel();
+bool CPageBlend::run() const {
+    // The bands need no bitmap of the whole page, but both ways take the same pages.
+    if (std::min(m_size.cx, m_size.cy) < DibSurface::kMinSide ||
+        DibHeader::of(m_size, 24).totalSize() > kMaxDibSize)
+        return false;
+    return allowsBands() ? runInBands() : runByPixel();
 }
 
-void CPageBlend::runByPixel() const {
+bool CPageBlend::allowsBands() const {
+    return hasTrueColorPixels(m_dc) && setsPixelsUnchanged(m_dc) && isUnscaled(m_dc) &&
+           isWithinReach(toDevice(m_dc, {})) && isWithinReach(toDevice(m_dc, {m_size.cx, m_size.cy}));
+}
+
+bool CPageBlend::runByPixel() const {
+    CGDIDevice ink;
+    if (!ink.resize(m_size.cx, m_size.cy, 3) || !renderRows(ink, 0))
+        return false;
     std::vector<const RGBTRIPLE*> rows(m_size.cy);
     for (int y = 0; y < m_size.cy; ++y)
-        rows[y] = pageRow(y);
+        rows[y] = rowFromBottom(ink.surface(), y).data();
     // Column by column: the order shows where a mapping shrinks several points into one pixel.
     for (int x = 0; x < m_size.cx; ++x)
         for (int y = 0; y < m_size.cy; ++y)
-            if (const RGBTRIPLE ink = rows[y][x]; !isBlank(ink))
-                SetPixel(m_dc, x, y, blended(ink, GetPixel(m_dc, x, y)));
+            if (const RGBTRIPLE pixel = rows[y][x]; !isBlank(pixel))
+                SetPixel(m_dc, x, y, blended(pixel, GetPixel(m_dc, x, y)));
+    return true;
 }
 
 bool CPageBlend::runInBands() const {
-    const auto footprint = footprintOf(m_dc, m_size);
+    const int bandRows = std::clamp<int>(kBandPixels / m_size.cx, DibSurface::kMinSide, m_size.cy);
+    CGDIDevice ink;
     // Four bytes a pixel, so that the fourth byte of a context that has one survives the round trip.
-    DibSurface band;
-    if (!footprint || !hasTrueColorPixels(m_dc) || !setsPixelsUnchanged(m_dc) ||
-        !band.resize({m_size.cx, std::clamp<int>(kBandPixels / m_size.cx, kSmallestSurface, m_size.cy)}, 4))
+    DibSurface under;
+    if (!ink.resize(m_size.cx, bandRows, 3) || !under.resize({m_size.cx, bandRows}, 4))
         return false;
-
-    // The clipping region is in device coordinates, so it goes on clipping the same pixels.
-    const auto state = m_dc.SaveState();
-    useDeviceCoordinates(m_dc);
-    const auto inkAt = [&](int row) { return pageRow(footprint->yRunsUp ? m_size.cy - 1 - row : row); };
-    for (int row = 0; row < m_size.cy;) {
-        if (std::all_of(inkAt(row), inkAt(row) + m_size.cx, isBlank)) {
-            ++row;
-            continue;
-        }
-        const int rows = std::min(band.size().cy, m_size.cy - row);
-        const CPoint at = footprint->topLeft + CPoint(0, row);
-        if (BitBlt(band.dc(), 0, 0, m_size.cx, rows, m_dc, at.x, at.y, SRCCOPY)) {
-            for (int i = 0; i < rows; ++i)
-                blendRow(inkAt(row + i), reinterpret_cast<RGBQUAD*>(band.row(i).data()),
-                         footprint->xRunsLeft);
-            BitBlt(m_dc, at.x, at.y, m_size.cx, rows, band.dc(), 0, 0, SRCCOPY);
-        }
-        row += rows;
+    for (int bottom = 0; bottom < m_size.cy; bottom += bandRows) {
+        if (!renderRows(ink, bottom))
+            return false;
+        const int rows = std::min<int>(bandRows, m_size.cy - bottom);
+        if (hasInk(ink.surface(), rows))
+            blendBand(ink.surface(), bottom, rows, under);
     }
     return true;
 }
 
-std::optional<CPageBlend::Footprint> CPageBlend::footprintOf(HDC dc, CSize size) {
-    POINT corners[] = {{0, 0}, {size.cx - 1, size.cy - 1}};
-    if (!isUnscaled(dc) || !LPtoDP(dc, corners, 2))
-        return std::nullopt;
-    const auto [first, last] = corners;
-    // An origin so far out that the coordinates wrap round.
-    if (std::abs(int64_t{last.x} - first.x) != size.cx - 1 ||
-        std::abs(int64_t{last.y} - first.y) != size.cy - 1)
-        return std::nullopt;
-    return Footprint{
-        {std::min(first.x, last.x), std::min(first.y, last.y)}, last.x < first.x, last.y < first.y};
+bool CPageBlend::renderRows(CGDIDevice& ink, int bottom) const {
+    const CSize size = ink.surface().size();
+    ink.fillRect(0, 0, size.cx - 1, size.cy - 1, kBlankColor, 100);
+    ink.beginFlippedMapping();
+    OffsetWindowOrgEx(ink.getDC(), 0, bottom, nullptr);
+    const bool rendered = m_render(ink.getDC());
+    ink.endFlippedMapping();
+    return rendered;
 }
 
-const RGBTRIPLE* CPageBlend::pageRow(int y) const {
-    return reinterpret_cast<const RGBTRIPLE*>(m_page.row(m_size.cy - 1 - y).data());
+void CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const {
+    const int width = m_size.cx;
+    const CPoint first = toDevice(m_dc, {0, bottom});
+    const CPoint last = toDevice(m_dc, {width - 1, bottom + rows - 1});
+    const CPoint corner(std::min(first.x, last.x), std::min(first.y, last.y));
+    const bool xRunsLeft = last.x < first.x;
+    const bool yRunsUp = last.y < first.y;
+
+    // The clipping region is in device coordinates, so it goes on clipping the same pixels.
+    const auto state = m_dc.SaveState();
+    useDeviceCoordinates(m_dc);
+    if (!BitBlt(under.dc(), 0, 0, width, rows, m_dc, corner.x, corner.y, SRCCOPY))
+        return;
+    for (int y = 0; y < rows; ++y) {
+        const auto source = rowFromBottom(ink, y);
+        auto* const target = reinterpret_cast<RGBQUAD*>(under.row(yRunsUp ? rows - 1 - y : y).data());
+        for (int x = 0; x < width; ++x) {
+            if (isBlank(source[x]))
+                continue;
+            RGBQUAD& pixel = target[xRunsLeft ? width - 1 - x : x];
+            pixel = toTableEntry(blended(source[x], toColor(pixel)));
+        }
+    }
+    BitBlt(m_dc, corner.x, corner.y, width, rows, under.dc(), 0, 0, SRCCOPY);
 }
 
 COLORREF CPageBlend::blended(RGBTRIPLE ink, COLORREF under) const {
@@ -130,14 +165,4 @@ COLORREF CPageBlend::blended(RGBTRIPLE ink, COLORREF under) const {
     return RGB(blendChannel(GetRValue(under), ink.rgbtRed, kept),
                blendChannel(GetGValue(under), ink.rgbtGreen, kept),
                blendChannel(GetBValue(under), ink.rgbtBlue, kept));
-}
-
-void CPageBlend::blendRow(const RGBTRIPLE* ink, RGBQUAD* under, bool mirrored) const {
-    const int width = m_size.cx;
-    for (int x = 0; x < width; ++x) {
-        if (isBlank(ink[x]))
-            continue;
-        RGBQUAD& pixel = under[mirrored ? width - 1 - x : x];
-        pixel = toTableEntry(blended(ink[x], toColor(pixel)));
-    }
 }

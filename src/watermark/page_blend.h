@@ -2,34 +2,41 @@
 
 #include "imaging/gdi_device.h"
 
-/// Blends what is not white on a page of 3 bytes a pixel onto a context. The page's bottom row goes to the
-/// context's logical y = 0, its top row to y = height - 1.
+#include <functional>
+
+/// Has a white page drawn on, and blends what is then not white onto a context. The page's bottom row goes to
+/// the context's logical y = 0, its top row to y = height - 1.
 class CPageBlend {
 public:
+    /// Draws the page, with y upwards, on a context that may show only some of its rows. It is called once
+    /// for each such band and has to draw, and answer, the same every time.
+    using Renderer = std::function<bool(HDC page)>;
+
     /// `transparency` is the percentage that is kept of the context's colour. Pixels of the key colour keep
     /// nothing of it.
-    CPageBlend(const CGDIDevice& page, HDC dc, COLORREF keyColor, unsigned transparency);
+    CPageBlend(CSize size, Renderer render, HDC dc, COLORREF keyColor, unsigned transparency);
 
-    /// The fastest way that the context allows. Both ways give the same pixels.
-    void run() const;
+    /// In bands where the context allows it, else by pixel; the pixels are the same. False, with the context
+    /// untouched, when the renderer fails or there can be no bitmap of the page's size.
+    bool run() const;
 
-    /// Copies strips of the context out and back. False, with nothing done, unless the context is in true
-    /// colour, copies pixels unchanged and has one pixel to the logical unit.
-    bool runInBands() const;
-    /// GetPixel and SetPixel, for any context.
-    void runByPixel() const;
+    /// Whether the context is in true colour, sets pixels unchanged and has one pixel to the logical unit.
+    bool allowsBands() const;
+    /// One bitmap of the whole page, then GetPixel and SetPixel. Works on any context.
+    bool runByPixel() const;
 
 private:
-    struct Footprint;
-
-    static std::optional<Footprint> footprintOf(HDC dc, CSize size);
-    /// The row of the page for a logical y.
-    const RGBTRIPLE* pageRow(int y) const;
+    /// Draws a few rows at a time, and copies the context's out and back. Filling fresh memory for the whole
+    /// page would take longer than the blending.
+    bool runInBands() const;
+    /// Draws the rows from `bottom` up that the surface holds.
+    bool renderRows(CGDIDevice& ink, int bottom) const;
+    /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels.
+    void blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const;
     COLORREF blended(RGBTRIPLE ink, COLORREF under) const;
-    void blendRow(const RGBTRIPLE* ink, RGBQUAD* under, bool mirrored) const;
 
-    const DibSurface& m_page;
     CSize m_size;
+    Renderer m_render;
     CDC m_dc;
     COLORREF m_keyColor;
     unsigned m_keptWeight;

@@ -1,6 +1,8 @@
 // The plain geometry of outlines and their placement. y points up.
 #pragma once
 
+#include <limits>
+
 struct Point2D {
     double x = 0;
     double y = 0;
@@ -14,4 +16,12 @@ struct Point2D {
 struct Size2D {
     double width = 0;
     double height = 0;
+};
+
+/// A stretch of one axis; all of it at first.
+struct Interval {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+
+    bool overlaps(Interval other) const { return low <= other.high && other.low <= high; }
 };

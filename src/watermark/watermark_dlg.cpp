@@ -267,7 +267,7 @@ void CWaterMarkDlg::redrawPreview(bool redraw) {
 }
 
 void CWaterMarkDlg::drawPreview() {
-    m_preview.show(pageSize(), std::bind_front(&CWaterMark::draw, &m_mark));
+    m_preview.show(pageSize(), [this](auto... output) { m_mark.draw(output...); });
 }
 
 void CWaterMarkDlg::setPageSize(PageSize size) {

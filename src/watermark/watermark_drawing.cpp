@@ -70,9 +70,18 @@ private:
     std::vector<int32_t> m_counts;
 };
 
+/// The logical y that can show on a context, with room for the rounding of coordinates.
+Interval visibleRows(HDC dc) {
+    constexpr double kSlack = 2;
+    RECT box;
+    if (GetClipBox(dc, &box) == ERROR)
+        return {};
+    return {std::min(box.top, box.bottom) - kSlack, std::max(box.top, box.bottom) + kSlack};
+}
+
 } // namespace
 
-bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, double scale) {
+bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, double scale, Interval visibleY) {
     if (isOutlineEmpty() && !buildOutline())
         return false;
     Point2D low, high;
@@ -95,9 +104,12 @@ bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, doubl
     const Stamp::Style style = !Fill               ? &Stamp::lines
                                : device->canFill() ? &Stamp::polygons
                                                    : &Stamp::triangles;
-    forEachOrigin(Mode, {static_cast<double>(width), static_cast<double>(height)},
-                  {extent.x * factor, extent.y * factor}, Margin * scale + 1.0,
-                  [&](Point2D origin) { (stamp.*style)(origin); });
+    const Size2D page{static_cast<double>(width), static_cast<double>(height)};
+    const Size2D size{extent.x * factor, extent.y * factor};
+    forEachOrigin(Mode, page, size, Margin * scale + 1.0, [&](Point2D origin) {
+        if (visibleY.overlaps({origin.y, origin.y + size.height}))
+            (stamp.*style)(origin);
+    });
     device->endEntity();
     return true;
 }
@@ -109,6 +121,6 @@ bool CWaterMark::renderToDC(HDC dc, uint32_t width, uint32_t height) {
     device.setDC(dc);
     device.beginDraw(0, 0, 0, width, height, 0);
     const fx::ScopeExit endPage([&] { device.endDraw(); });
-    draw(&device, width, height, 1.0);
+    draw(&device, width, height, 1.0, visibleRows(dc));
     return true;
 }

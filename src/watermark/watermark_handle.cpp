@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kBlankColor = RGB(255, 255, 255);
-
 /// Unlike all_of, goes on after a failure.
 bool succeedsForEach(WaterMarkList& list, auto operation) {
     bool succeeded = true;
@@ -53,24 +51,17 @@ bool CWatermarkListDlg::drawAll(CDwgExport* device, uint32_t width, uint32_t hei
                            [&](CWaterMark& mark) { return mark.draw(device, width, height, scale); });
 }
 
-bool CWatermarkListDlg::renderPage(CGDIDevice& page, uint32_t width, uint32_t height) {
-    if (width > INT_MAX || height > INT_MAX || !page.resize(width, height, 3))
-        return false;
-    page.fillRect(0, 0, width - 1, height - 1, kBlankColor, 100);
-    page.beginFlippedMapping();
-    const bool rendered = succeedsForEach(
-        m_watermarks, [&](CWaterMark& mark) { return mark.renderToDC(page.getDC(), width, height); });
-    page.endFlippedMapping();
-    return rendered;
+bool CWatermarkListDlg::renderAll(HDC dc, uint32_t width, uint32_t height) {
+    return succeedsForEach(m_watermarks,
+                           [&](CWaterMark& mark) { return mark.renderToDC(dc, width, height); });
 }
 
 bool CWatermarkListDlg::drawToDC(HDC dc, COLORREF keyColor, uint32_t width, uint32_t height,
                                  unsigned transparency) {
-    CGDIDevice page;
-    if (!renderPage(page, width, height))
+    if (width > INT_MAX || height > INT_MAX)
         return false;
-    CPageBlend(page, dc, keyColor, transparency).run();
-    return true;
+    const auto render = [&](HDC page) { return renderAll(page, width, height); };
+    return CPageBlend(CSize(width, height), render, dc, keyColor, transparency).run();
 }
 
 WaterMarkHandle createWaterMarkSetting(bool show) {

@@ -32,9 +32,9 @@ class CWatermarkListDlg : public CDialog {
     /// Stores the names for the macros, and rebuilds the outlines if any was built with others.
     bool useNames(const char* drawingPath, const char* layoutName);
     bool drawAll(CDwgExport* device, uint32_t width, uint32_t height, double scale);
-    /// Makes an empty device a white page with the watermarks on it. Also false when that cannot be had.
-    bool renderPage(CGDIDevice& page, uint32_t width, uint32_t height);
-    /// Blends that page onto the context, which a failure leaves untouched.
+    /// Draws onto a context whose y points up.
+    bool renderAll(HDC dc, uint32_t width, uint32_t height);
+    /// Blends the watermarks onto the context, which a failure leaves untouched.
     bool drawToDC(HDC dc, COLORREF keyColor, uint32_t width, uint32_t height, unsigned transparency);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "support/pixel_canvas.h"
 #include "watermark/page_blend.h"
+#include "watermark/watermark_list_dlg.h"
 
 #include <random>
 
@@ -10,20 +11,20 @@ namespace {
 constexpr COLORREF kInk = RGB(255, 160, 160);
 constexpr COLORREF kKey = RGB(0x40, 0x40, 0x40);
 
-/// Wide enough to take several bands.
-constexpr CSize kPageSize{3001, 150};
+/// Wide enough to take several bands, the last of them a single row.
+constexpr CSize kPageSize{8000, 196};
 
-/// A white page with scattered pixels of all colours, but none in a stretch of rows.
-void scatterInk(CGDIDevice& page) {
-    REQUIRE(page.resize(kPageSize.cx, kPageSize.cy, 3));
-    page.fillRect(0, 0, kPageSize.cx, kPageSize.cy, colors::kWhite, 100);
+/// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows.
+bool scatterInk(HDC page) {
     std::minstd_rand random;
-    for (int y = 0; y < kPageSize.cy; y += y == 50 ? 20 : 1) {
-        const auto row = page.surface().row(y);
-        for (int i = 0; i < 40; ++i)
-            row[random() % (3 * kPageSize.cx)] = static_cast<BYTE>(random());
-        row[0] = row[3 * kPageSize.cx - 1] = 0;
-    }
+    for (int y = 1; y <= kPageSize.cy; y += y == 60 ? 80 : 1)
+        for (const int x : {0L, 3L * y, static_cast<LONG>(random() % kPageSize.cx), kPageSize.cx - 1})
+            SetPixel(page, x, y, random() % 0x1000000);
+    return true;
+}
+
+CPageBlend scatteredBlend(HDC dc) {
+    return {kPageSize, scatterInk, dc, kKey, 40};
 }
 
 /// A host's bitmap, somewhat larger than the page, in which every byte is one of a few values.
@@ -46,8 +47,11 @@ public:
         REQUIRE(bits);
         m_bytes = {static_cast<char*>(bits),
                    size_t{bitCount} / 8 * info.header.biWidth * info.header.biHeight};
-        for (size_t i = 0; i < m_bytes.size(); ++i)
-            static_cast<BYTE*>(bits)[i] = i % 11 < 6 ? GetRValue(kKey) : static_cast<BYTE>(i);
+        // Doubling a pattern whose length is no multiple of a pixel's.
+        const std::string_view pattern = "\x40\x40\x40\x40\x40\x40\x01\x7F\x80\xC3\xFF";
+        for (size_t filled = pattern.copy(m_bytes.data(), pattern.size()); filled < m_bytes.size();
+             filled *= 2)
+            std::copy_n(m_bytes.data(), std::min(filled, m_bytes.size() - filled), &m_bytes[filled]);
         m_selection.emplace(dc, m_bitmap);
     }
 
@@ -79,18 +83,18 @@ CPoint devicePointOf(HDC dc, CPoint logical) {
 } // namespace
 
 TEST_CASE("ink is mixed with the host's colour in 32nds, except over the key colour") {
-    CGDIDevice page;
-    REQUIRE(page.resize(3, 2, 3));
-    page.fillRect(0, 0, 2, 1, colors::kWhite, 100);
-    page.fillRect(0, 1, 1, 1, kInk, 100);
-
+    const auto inkTwoOfTheBottomRow = [](HDC page) {
+        SetPixel(page, 0, 1, kInk);
+        SetPixel(page, 1, 1, kInk);
+        return true;
+    };
     const COLORREF grey = RGB(100, 100, 100);
     const std::pair<unsigned, COLORREF> cases[] = {
         {0, kInk}, {25, RGB(221, 146, 146)}, {50, RGB(182, 131, 131)}, {100, grey}, {UINT_MAX, grey}};
     for (const auto& [transparency, expected] : cases) {
         const PixelCanvas host(3, 2, grey);
         SetPixel(host, 1, 0, kKey);
-        CPageBlend(page, host, kKey, transparency).run();
+        CHECK(CPageBlend({3, 2}, inkTwoOfTheBottomRow, host, kKey, transparency).run());
         // The page's bottom row lands on logical y = 0.
         CHECK(host.at(0, 0) == expected);
         CHECK(host.at(1, 0) == kInk);
@@ -98,9 +102,7 @@ TEST_CASE("ink is mixed with the host's colour in 32nds, except over the key col
     }
 }
 
-TEST_CASE("blending in bands gives the bytes of blending pixel by pixel, or declines") {
-    CGDIDevice page;
-    scatterInk(page);
+TEST_CASE("blending in bands gives the bytes of blending pixel by pixel on every kind of context") {
     const struct {
         const char* name;
         bool inBands;
@@ -148,36 +150,50 @@ TEST_CASE("blending in bands gives the bytes of blending pixel by pixel, or decl
         const std::string before = byPixel.bytes();
         prepare(byPixel.dc);
         prepare(fastest.dc);
-        CPageBlend(page, byPixel.dc, kKey, 40).runByPixel();
-        CPageBlend(page, fastest.dc, kKey, 40).run();
+        scatteredBlend(byPixel.dc).runByPixel();
+        scatteredBlend(fastest.dc).run();
         CHECK((byPixel.bytes() != before));
         CHECK((fastest.bytes() == byPixel.bytes()));
         CHECK(devicePointOf(fastest.dc, {9, 9}) == devicePointOf(byPixel.dc, {9, 9}));
-        CHECK(CPageBlend(page, fastest.dc, kKey, 40).runInBands() == inBands);
+        CHECK(scatteredBlend(fastest.dc).allowsBands() == inBands);
     }
 }
 
 TEST_CASE("a window is blended in bands, and a metafile, whose pixels cannot be read, is not") {
-    CGDIDevice page;
-    scatterInk(page);
     const HWND window = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 40, 30, 200, 100,
                                         nullptr, nullptr, nullptr, nullptr);
     const fx::ScopeExit destroy([&] { DestroyWindow(window); });
     const CClientDC dc(window);
     const auto shownAfter = [&](auto blend) {
         dc.FillSolidRect({0, 0, 200, 100}, colors::kBlue);
-        blend(CPageBlend(page, dc, kKey, 40));
+        blend(scatteredBlend(dc));
         const PixelCanvas shown(window);
         std::vector<COLORREF> pixels;
         for (int i = 0; i < 200 * 100; ++i)
             pixels.push_back(shown.at(i % 200, i / 200));
-        CHECK(shown.count(colors::kBlue) < 200 * 100 - 100);
+        CHECK(shown.count(colors::kBlue) < 200 * 100 - 50);
         return pixels;
     };
-    CHECK((shownAfter([](const CPageBlend& blend) { CHECK(blend.runInBands()); }) ==
+    CHECK((shownAfter([](const CPageBlend& blend) { CHECK((blend.allowsBands() && blend.run())); }) ==
            shownAfter([](const CPageBlend& blend) { blend.runByPixel(); })));
 
     const HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-    CHECK_FALSE(CPageBlend(page, metafile, kKey, 40).runInBands());
+    CHECK_FALSE(scatteredBlend(metafile).allowsBands());
     DeleteEnhMetaFile(CloseEnhMetaFile(metafile));
+}
+
+TEST_CASE("watermarks that are drawn band by band have the pixels of those drawn on one page") {
+    const auto tile = WaterMarkPosition::Tile;
+    CWatermarkListDlg handle;
+    handle.watermarks() = listOf({
+        {.Text = "Bg", .CharHeight = 300, .Color = colors::kBlue, .Mode = tile, .Angle = 20, .Fill = false},
+        {.Text = "8", .CharHeight = 41, .Margin = 7, .Mode = tile, .Angle = 75},
+        {.Text = "O", .CharHeight = 1000, .Color = colors::kGreen},
+    });
+    const HostBitmap byPixel(24), inBands(24);
+    const auto render = [&](HDC page) { return handle.renderAll(page, kPageSize.cx, kPageSize.cy); };
+    CHECK(CPageBlend(kPageSize, render, byPixel.dc, kKey, 40).runByPixel());
+    CHECK(handle.drawToDC(inBands.dc, kKey, kPageSize.cx, kPageSize.cy, 40));
+    CHECK((inBands.bytes() == byPixel.bytes()));
+    CHECK((inBands.bytes() != HostBitmap(24).bytes()));
 }
