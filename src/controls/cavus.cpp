@@ -30,7 +30,7 @@ CCavus::~CCavus() {
 
 const fx::MessageMap& CCavus::GetMessageMap() const {
     static const fx::MessageMap map{
-        CStatic::GetMessageMap(),
+        CPaintedStatic::GetMessageMap(),
         {
             fx::onPaint<&CCavus::OnPaint>(),
             fx::onSize<&CCavus::OnSize>(),

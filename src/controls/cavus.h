@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/painted_static.h"
 #include "imaging/dib.h"
 
-#include <fx/controls.h>
 #include <tqui/cursors.h>
 
 /// Sent by a canvas to its parent on a left double-click that no hook takes.
@@ -10,7 +10,7 @@ constexpr UINT WM_CANVAS_DBLCLK = WM_APP + 0x384;
 
 /// A picture area. Its owner draws into a back buffer, which the canvas stretches over its client area.
 /// Resizing the canvas replaces the buffer with a black one.
-class CCavus : public CStatic {
+class CCavus : public CPaintedStatic {
 public:
     using PaintHook = void (*)(INT_PTR userValue, CCavus& canvas, CDC& dc);
     using MouseHook = void (*)(INT_PTR userValue, CCavus& canvas, int code, int x, int y);

@@ -4,7 +4,7 @@
 
 const fx::MessageMap& CStaticEx::GetMessageMap() const {
     static const fx::MessageMap map{
-        CStatic::GetMessageMap(),
+        CPaintedStatic::GetMessageMap(),
         {
             fx::onSetCursor<&CStaticEx::OnSetCursor>(),
             fx::onEraseBkgnd<&CStaticEx::OnEraseBkgnd>(),

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fx/controls.h>
+#include "controls/painted_static.h"
 
 /// A one-line label with its own colours, font and cursor, which can show a bitmap in place of its text.
-class CStaticEx : public CStatic {
+class CStaticEx : public CPaintedStatic {
 public:
     // These two repaint the control and return the previous colour.
     COLORREF SetBkColor(COLORREF color);

@@ -2,7 +2,7 @@
 
 const fx::MessageMap& CStaticNP::GetMessageMap() const {
     static const fx::MessageMap map{
-        CStatic::GetMessageMap(),
+        CPaintedStatic::GetMessageMap(),
         {
             fx::onEraseBkgnd<&CStaticNP::OnEraseBkgnd>(),
             fx::onPaint<&CStaticNP::OnPaint>(),

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fx/controls.h>
+#include "controls/painted_static.h"
 
 /// A colour patch. Unfilled, it neither erases nor paints, and shows whatever its owner paints over it.
-class CStaticNP : public CStatic {
+class CStaticNP : public CPaintedStatic {
 public:
     COLORREF m_color = RGB(255, 255, 255);
     bool m_filled = false;

@@ -1,3 +1,4 @@
+#include "controls/cavus.h"
 #include "controls/color_images.h"
 #include "controls/control_panel.h"
 #include "controls/static_ex.h"
@@ -5,6 +6,8 @@
 #include "resources/controls_ids.h"
 #include "support/leaks.h"
 #include "support/test.h"
+
+#include <array>
 
 using namespace colors;
 
@@ -68,6 +71,31 @@ TEST_CASE("a label's text follows its colour, format and font") {
     ink();
     CHECK(panel.shown(label).count(kBlue) > regular);
     CHECK(leakedGdiObjects(ink) == 0);
+}
+
+TEST_CASE("a static keeps its own look when it is disabled, enabled or given a text") {
+    ControlPanel panel;
+    CStaticNP patch;
+    CStaticEx label;
+    CCavus canvas;
+    const auto all = std::to_array<CWnd*>({&patch, &label, &canvas});
+    patch.m_color = kRed;
+    patch.m_filled = true;
+    label.SetBkColor(kRed);
+    for (CWnd* control : all)
+        panel.add(*control, "Static", 0, {3, 1});
+    canvas.CreateBuffer(24);
+    canvas.FillBuffer(kRed);
+
+    for (CWnd* control : all) {
+        for (const bool enable : {false, true}) {
+            control->EnableWindow(enable);
+            CHECK(panel.shown(*control).picture() == "RRR");
+        }
+        control->SetWindowText(" ");
+        CHECK(control->GetWindowText() == " ");
+        CHECK(panel.shown(*control).picture() == "RRR");
+    }
 }
 
 TEST_CASE("a label shows its cursor over its client area only") {
