@@ -12,6 +12,7 @@
 #include <fx/menu.h>
 #include <fx/property_sheet.h>
 
+#include <clocale>
 #include <dlgs.h>
 
 namespace {
@@ -116,6 +117,14 @@ TEST_CASE("a dialog shows its members and takes them back only when all are vali
     CHECK(dialog.size == 10000);
     CHECK(leakedGdiObjects([&] { CHECK(run(dialog, [](Dialog& d) { d.press(VK_ESCAPE); }) == IDCANCEL); }) ==
           0);
+}
+
+TEST_CASE("a dialog accepts its own numbers whatever locale the host gives the C runtime") {
+    REQUIRE(std::setlocale(LC_NUMERIC, "German"));
+    const fx::ScopeExit restore([] { std::setlocale(LC_NUMERIC, "C"); });
+    SampleDialog dialog;
+    CHECK(run(dialog, pressButton(IDOK)) == IDOK);
+    CHECK(dialog.size == 1.5);
 }
 
 TEST_CASE("a dialog without a parent disables the active window meanwhile") {

@@ -8,10 +8,15 @@ namespace {
 
 template <class Number>
 CString format(Number value) {
-    if constexpr (std::is_integral_v<Number>)
+    if constexpr (std::is_integral_v<Number>) {
         return std::to_string(value);
-    else
-        return CString::Format("%.*g", std::numeric_limits<Number>::digits10, value);
+    } else {
+        // Not printf, whose decimal point follows the locale that the host gives the C runtime.
+        char text[32];
+        const auto written = std::to_chars(std::begin(text), std::end(text), value,
+                                           std::chars_format::general, std::numeric_limits<Number>::digits10);
+        return std::string(text, written.ptr);
+    }
 }
 
 template <class Number>
