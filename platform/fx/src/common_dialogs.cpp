@@ -2,6 +2,7 @@
 
 #include <fx/global_memory.h>
 
+#include <cderr.h>
 #include <dlgs.h>
 #include <shlobj.h>
 
@@ -83,7 +84,15 @@ void CFileDialog::SetTemplate(UINT templateId) {
 int CFileDialog::DoModal() {
     m_ofn.hwndOwner = fx::modalOwner(m_parent);
     return RunModal([this] {
-        return answer(m_mode == Mode::open ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn));
+        const auto show = m_mode == Mode::open ? GetOpenFileNameA : GetSaveFileNameA;
+        if (show(&m_ofn))
+            return IDOK;
+        if (CommDlgExtendedError() != FNERR_INVALIDFILENAME)
+            return IDCANCEL;
+        // Windows shows no dialog at all for an offered name that is none, such as a folder with its
+        // backslash.
+        SetFileName("");
+        return answer(show(&m_ofn));
     });
 }
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr REGSAM kReadWrite = KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
+/// RegDeleteTree wants DELETE on the parent key.
+constexpr REGSAM kReadWrite = KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY | DELETE;
 constexpr DWORD kMaxKeyNameBytes = 512;
 
 struct Value {

@@ -339,8 +339,12 @@ HWND fx::modalOwner(const CWnd* parent) {
 }
 
 void fx::initCommonControls() {
-    static constexpr INITCOMMONCONTROLSEX kClasses{sizeof kClasses, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    [[maybe_unused]] static const BOOL once = InitCommonControlsEx(&kClasses);
+    const auto init = [](DWORD classes) {
+        const INITCOMMONCONTROLSEX request{sizeof request, classes};
+        return InitCommonControlsEx(&request);
+    };
+    // One by one: the standard classes are refused in a host without a manifest for version 6.
+    [[maybe_unused]] static const BOOL once[] = {init(ICC_WIN95_CLASSES), init(ICC_STANDARD_CLASSES)};
 }
 
 int AfxMessageBox(const char* text, UINT type) {
