@@ -5,6 +5,8 @@
 #include "imaging/dib_file.h"
 #include "imaging/palette.h"
 
+#include <fx/resource.h>
+
 #include <algorithm>
 
 namespace {
@@ -17,10 +19,15 @@ std::span<const BYTE> bytesOfDib(BITMAPINFOHEADER* complete) {
 
 void CDib::Serialize(CArchive& archive) {
     CObject::Serialize(archive);
-    if (archive.IsStoring())
-        write(archive.GetFile());
-    else
-        read(archive.GetFile());
+    CFile& file = archive.GetFile();
+    if (archive.IsStoring()) {
+        write(file);
+        return;
+    }
+    // An empty object stores nothing, and then the bytes here are the next object's.
+    const auto start = static_cast<int64_t>(file.GetPosition());
+    if (!read(file))
+        file.Seek(start, CFile::begin);
 }
 
 bool CDib::create(int width, int height, WORD bitCount) {
@@ -76,10 +83,8 @@ bool CDib::setFromFileImage(std::span<const BYTE> bytes) {
 }
 
 bool CDib::loadResource(const char* name, const char* type) {
-    const HINSTANCE module = AfxGetResourceHandle();
-    const HRSRC resource = FindResourceA(module, name, type);
-    const void* data = resource ? LockResource(LoadResource(module, resource)) : nullptr;
-    return data && setFromFileImage({static_cast<const BYTE*>(data), SizeofResource(module, resource)});
+    const auto bytes = fx::resourceBytes(AfxGetResourceHandle(), name, type);
+    return bytes && setFromFileImage(*bytes);
 }
 
 bool CDib::attach(PackedDib dib) {

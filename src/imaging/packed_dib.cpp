@@ -7,11 +7,10 @@
 
 namespace {
 
-/// Calls the pointer form of a function with the locked block.
+/// Calls the pointer form of a function with the locked block, or with null when it holds no image.
 template <class Result>
 Result withHeader(HGLOBAL dib, Result (*function)(const BITMAPINFOHEADER*)) {
-    const CGlobalLock<BITMAPINFOHEADER> header(dib);
-    return header ? function(header.Get()) : Result{};
+    return function(LockedDib(dib).infoHeader());
 }
 
 DibHeader headerAt(const BITMAPINFOHEADER* header) {
@@ -145,7 +144,7 @@ DWORD dibTotalSize(BITMAPINFOHEADER* header) {
 }
 
 DWORD dibTotalSize(HGLOBAL dib) {
-    return dibTotalSize(CGlobalLock<BITMAPINFOHEADER>(dib).Get());
+    return dibTotalSize(LockedDib(dib).infoHeader());
 }
 
 BYTE* dibFindBits(BITMAPINFOHEADER* header) {

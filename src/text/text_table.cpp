@@ -2,6 +2,8 @@
 
 #include "util/file_text.h"
 
+#include <fx/resource.h>
+
 namespace {
 
 CString unescaped(CString value) {
@@ -46,10 +48,9 @@ bool CTextTable::loadBuffer(const char* data, unsigned length) {
 
 bool CTextTable::loadResource(int id) {
     clear();
-    const HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(id), "LanguageText");
-    const HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
-    const auto* data = static_cast<const char*>(loaded ? LockResource(loaded) : nullptr);
-    return data && loadBuffer(data, SizeofResource(nullptr, resource));
+    const auto bytes = fx::resourceBytes(nullptr, MAKEINTRESOURCEA(id), "LanguageText");
+    return bytes &&
+           loadBuffer(reinterpret_cast<const char*>(bytes->data()), static_cast<unsigned>(bytes->size()));
 }
 
 const CString* CTextTable::find(const char* key) const {

@@ -192,16 +192,17 @@ TEST_CASE("no damaged byte of a bitmap file does harm") {
     CHECK(accepted > 0);
 }
 
-TEST_CASE("images follow each other in an archive") {
-    CDib first, second;
+TEST_CASE("images follow each other in an archive, an empty one among them") {
+    CDib first, empty, second;
     REQUIRE(first.attach(dibOf("RG", 8)));
     REQUIRE(second.setFromPackedDib(runLengthCodedDib()));
     CMemFile file;
-    CArchive(file, CArchive::store) << &first << &second;
+    CArchive(file, CArchive::store) << &first << &empty << &second;
 
     file.SeekToBegin();
-    std::unique_ptr<CDib> firstBack, secondBack;
-    CArchive(file, CArchive::load) >> firstBack >> secondBack;
+    std::unique_ptr<CDib> firstBack, emptyBack, secondBack;
+    CArchive(file, CArchive::load) >> firstBack >> emptyBack >> secondBack;
+    CHECK(emptyBack->isEmpty());
     CHECK(drawn(*firstBack) == "RG");
     CHECK(drawn(*secondBack) == "RRB/BBB");
     CHECK(secondBack->getCompression() == BI_RLE8);

@@ -43,6 +43,13 @@ TEST_CASE("a null handle gives null or 0") {
     CHECK(!dibFromDibSection(static_cast<HBITMAP>(GetStockObject(SYSTEM_FONT))));
 }
 
+TEST_CASE("a block that is shorter than its header says has no size") {
+    const PackedDib block = PackedDib::Allocate(sizeof(DibHeader));
+    *CGlobalLock<DibHeader>(block) = DibHeader::of({100, 100}, 24);
+    CHECK(dibWidth(block) == 0);
+    CHECK(dibTotalSize(block) == 0);
+}
+
 TEST_CASE("every layout of the format shows its picture, and turns") {
     DibHeader masked = DibHeader::of({2, 1}, 16);
     masked.biCompression = BI_BITFIELDS;

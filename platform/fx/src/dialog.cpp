@@ -1,18 +1,12 @@
 #include <fx/dialog.h>
 
+#include <fx/resource.h>
+
 #include <cstring>
 
 namespace {
 
 constexpr int kNotCreated = -1;
-
-std::string_view findResource(HINSTANCE module, UINT id, const char* type) {
-    const HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-    if (!resource)
-        return {};
-    return {static_cast<const char*>(LockResource(LoadResource(module, resource))),
-            SizeofResource(module, resource)};
-}
 
 /// Takes a NUL-terminated text off the front.
 CString takeText(std::string_view& data) {
@@ -73,7 +67,10 @@ bool CDialog::HandleInitDialog() {
 }
 
 void CDialog::FillComboBoxes() {
-    std::string_view lists = findResource(m_module, m_templateId, "COMBOLISTS");
+    const auto bytes = fx::resourceBytes(m_module, MAKEINTRESOURCEA(m_templateId), "COMBOLISTS");
+    if (!bytes)
+        return;
+    std::string_view lists(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     for (WORD id; lists.size() > sizeof id;) {
         std::memcpy(&id, lists.data(), sizeof id);
         lists.remove_prefix(sizeof id);
