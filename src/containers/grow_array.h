@@ -17,9 +17,9 @@ public:
     CGrowArray() = default;
     CGrowArray(CGrowArray&& other) noexcept { *this = std::move(other); }
     CGrowArray& operator=(CGrowArray&& other) noexcept {
-        m_size = std::exchange(other.m_size, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
-        m_storage = std::move(other.m_storage);
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        m_storage = other.reset();
         return *this;
     }
 
@@ -43,10 +43,7 @@ public:
     }
 
     /// Frees the storage.
-    void removeAll() {
-        m_size = m_capacity = 0;
-        m_storage.reset();
-    }
+    void removeAll() { reset(); }
 
     int getSize() const { return m_size; }
     /// Null while nothing is allocated.
@@ -63,6 +60,12 @@ public:
 
 private:
     static constexpr int64_t kMaxCapacity = std::min<int64_t>(UINT32_MAX / sizeof(T), INT32_MAX);
+
+    /// Leaves the array as it was constructed, and hands over its storage.
+    std::unique_ptr<T[]> reset() {
+        m_size = m_capacity = 0;
+        return std::move(m_storage);
+    }
 
     bool reallocate(int64_t capacity) {
         if (capacity > kMaxCapacity)

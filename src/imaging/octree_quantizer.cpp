@@ -35,6 +35,15 @@ std::unique_ptr<OctreeNode> octreeNewNode(Octree& tree, unsigned depth) {
     return node;
 }
 
+/// Frees a node with all that is below it.
+void octreeFree(Octree& tree, std::unique_ptr<OctreeNode> node) {
+    if (!node)
+        return;
+    tree.leafCount -= node->isLeaf;
+    for (auto& child : node->children)
+        octreeFree(tree, std::move(child));
+}
+
 void octreeInsert(Octree& tree, COLORREF color) {
     const BYTE red = GetRValue(color), green = GetGValue(color), blue = GetBValue(color);
     std::unique_ptr<OctreeNode>* link = &tree.root;
@@ -61,13 +70,13 @@ void octreeReduce(Octree& tree) {
     OctreeNode& node = *tree.reducible[depth];
     tree.reducible[depth] = node.nextReducible;
 
-    for (auto& link : node.children)
-        if (const auto child = std::move(link)) {
+    for (auto& child : node.children)
+        if (child) {
             node.pixelCount += child->pixelCount;
             node.redSum += child->redSum;
             node.greenSum += child->greenSum;
             node.blueSum += child->blueSum;
-            --tree.leafCount;
+            octreeFree(tree, std::move(child));
         }
     node.isLeaf = true;
     ++tree.leafCount;
