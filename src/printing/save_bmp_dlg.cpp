@@ -8,6 +8,8 @@
 
 #include <tqui/print_job.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr DialogText kTexts[] = {
