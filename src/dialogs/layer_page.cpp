@@ -123,8 +123,6 @@ void CLayerPage::OnCancel() {
 }
 
 bool CLayerPage::OnKillActive() {
-    if (isEditingName())
-        m_list.SetFocus();
     changeRows([this] { m_list.SetItemState(kAllRows, 0, LVIS_SELECTED); });
     return CPropertyPage::OnKillActive();
 }
@@ -179,6 +177,8 @@ void CLayerPage::setRowColor(int row, int16_t colorIndex) {
 }
 
 void CLayerPage::changeRows(const std::function<void()>& change) {
+    // A button that is pressed by its mnemonic does not take the focus.
+    leaveNameEdit();
     {
         const auto suspended = m_list.SuspendRedraw();
         const auto changing = fx::scopedValue(m_changingRows, true);
@@ -205,9 +205,15 @@ void CLayerPage::renameSelectedLayer() {
         renameRow(row, m_nameEdit.GetWindowText());
 }
 
+void CLayerPage::leaveNameEdit() {
+    if (isEditingName())
+        m_list.SetFocus();
+}
+
 void CLayerPage::OnEndLabelEdit(const NMLVDISPINFOA& edit) {
     const int row = edit.item.iItem;
-    if (renameRow(row, edit.item.pszText))
+    // The click that ends the edit may have selected another row already.
+    if (renameRow(row, edit.item.pszText) && m_list.IsSelected(row))
         m_nameEdit.SetWindowText(m_list.GetItemText(row));
 }
 
@@ -277,8 +283,8 @@ void CLayerPage::OnColor() {
 
 void CLayerPage::OnItemChanging(const NMLISTVIEW& change) {
     // A clicked list takes the focus only after its selection has moved: too late for the name being typed.
-    if (!m_changingRows && (change.uChanged & LVIF_STATE) && isEditingName())
-        m_list.SetFocus();
+    if (!m_changingRows && (change.uChanged & LVIF_STATE))
+        leaveNameEdit();
 }
 
 void CLayerPage::OnItemChanged(const NMLISTVIEW& change) {

@@ -47,6 +47,8 @@ private:
     void setRowColor(int row, int16_t colorIndex);
     /// False when the row has kept its name.
     bool renameRow(int row, const CString& text);
+    /// Applies a name that is being typed, while the selected row is still the one that it is meant for.
+    void leaveNameEdit();
     /// Calls `change`, which may touch any number of rows, and brings the page up to date once.
     void changeRows(const std::function<void()>& change);
     void changeSelectedRows(const std::function<void(int row)>& change);

@@ -57,6 +57,12 @@ Script duplicateMessage() {
     return messageBox("There has duplicate layer name!");
 }
 
+/// What a push button's mnemonic does on Windows: the command arrives, and the focus stays where it is.
+void pressMnemonic(Dialog& d, int id) {
+    SendMessageA(GetParent(d.item(id)), WM_COMMAND, id, reinterpret_cast<LPARAM>(d.item(id)));
+    d.settle();
+}
+
 void typeLabel(Dialog& d, int row, const char* text) {
     d.select(kList, row);
     SendMessageA(d.item(kList), LVM_EDITLABELA, row, 0);
@@ -116,6 +122,7 @@ TEST_CASE_FIXTURE(Manager, "the layer details change every selected row, and onl
         d.check(kOn);
         d.click(kColorButton, pickColor(3));
         d.click(kSelectAll);
+        d.click(kColorButton, pickColor(3)); // The colour on show, which counts as no choice.
         d.select(kLinetype, 1);
     };
     CHECK(run([&](Dialog& d) {
@@ -156,6 +163,7 @@ TEST_CASE_FIXTURE(Manager, "a typed layer name is applied however the edit is le
         [](Dialog& d) { d.press(VK_TAB); },
         [](Dialog& d) { d.clickAt(kList, d.cellPoint(kList, 2, 0)); },
         [](Dialog& d) { d.selectPage(1); },
+        [](Dialog& d) { pressMnemonic(d, kInverse); },
         [](Dialog&) {},
     };
     for (int count = 0; const Script& leave : ways) {
@@ -201,6 +209,10 @@ TEST_CASE_FIXTURE(Manager, "layers are renamed in the list by the same rules") {
         typeLabel(d, 1, "Partitions");
         d.press(VK_RETURN);
         CHECK(d.items(kList) == CStringArray{"0", "Partitions", "Doors"});
+        CHECK(d.text(kName) == "Partitions");
+        typeLabel(d, 2, "Gates");
+        d.clickAt(kList, d.cellPoint(kList, 1, 0));
+        CHECK(d.items(kList)[2] == "Gates");
         CHECK(d.text(kName) == "Partitions");
         d.press(VK_RETURN);
     });
