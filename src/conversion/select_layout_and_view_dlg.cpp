@@ -223,6 +223,10 @@ void CSelectLayoutAndViewDlg::loadDrawing(int index) {
     ExportDrawing* record = m_list->getAt(index);
     if (!record || index == m_currentDrawing)
         return;
+    // A clicked list takes the focus only after its selection has moved. The edit of a layout's bookmark has
+    // to end now, while its drawing is still the current one.
+    if (IsChild(m_layouts, GetFocus()))
+        m_drawings.SetFocus();
     const CWaitCursor waiting;
     registerProgressCallbacks();
     saveChecks();

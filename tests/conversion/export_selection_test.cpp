@@ -174,13 +174,21 @@ TEST_CASE_FIXTURE(Batch, "bookmarks can be edited in bookmark mode only") {
             d.type("Floor ");
             d.press(VK_RETURN);
             CHECK(d.row(kLayouts, 1) == CStringArray{"", "Floor ", "Plan"});
+
+            // A click on another drawing ends the edit.
+            d.select(kLayouts, 2);
+            d.press(VK_F3);
+            d.type("Stairs");
+            d.clickAt(kDrawings, d.cellPoint(kDrawings, 0, 0));
             d.click(IDOK);
         },
         true));
     CHECK(CString(chosen(0).bookmark) == "First");
     CHECK(CString(chosen(1).bookmark) == "Second");
     CHECK(CString(chosen(1).layouts.getAt(1)->bookmark) == "Floor");
+    CHECK(CString(chosen(1).layouts.getAt(2)->bookmark) == "Stairs");
     CHECK(CString(chosen(0).layouts.getAt(1)->bookmark) == "Plan");
+    CHECK(CString(chosen(0).layouts.getAt(2)->bookmark) == "Detail");
 
     choose([](Dialog& d) {
         for (const auto& [list, key] : {std::pair{kDrawings, VK_F2}, std::pair{kLayouts, VK_F3}}) {
