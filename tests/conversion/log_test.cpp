@@ -98,6 +98,19 @@ TEST_CASE("a log is saved byte for byte unless automatic saving is off") {
     CHECK(listLogs(logs.folder) == names);
 }
 
+TEST_CASE("a log whose bytes cannot be written is reported, and leaves no file") {
+    // The file is created, and then the system refuses to write from this memory.
+    constexpr int kSize = 4096;
+    void* unreadable = VirtualAlloc(nullptr, kSize, MEM_RESERVE, PAGE_NOACCESS);
+    REQUIRE(unreadable);
+    const fx::ScopeExit release([&] { VirtualFree(unreadable, 0, MEM_RELEASE); });
+
+    const ScratchLogs logs;
+    CHECK(!saveLogFile(logs.subfolder, unreadable, kSize));
+    CHECK(isExistingDirectory(logs.folder));
+    CHECK(listLogs(logs.folder).empty());
+}
+
 TEST_CASE("the logs stay inside the application-data folder, and the shell gets nothing but a folder") {
     for (const char* subfolder : {"..", "..\\Log", "a/../../Log", ".\\\\..", "a\\.. \\.. "})
         CHECK_MESSAGE(!logFolderOf(subfolder), CString(subfolder));
