@@ -6,6 +6,12 @@
 
 #include <tqui/conversion_log.h>
 
+namespace {
+
+constexpr char kNoLog[] = "None";
+
+} // namespace
+
 CLogDlg::CLogDlg(const CString& subfolder, CWnd* parent)
     : CDialog(IDD_LOG, parent), m_folder(logFolderOf(subfolder)) {}
 
@@ -33,6 +39,7 @@ bool CLogDlg::OnInitDialog() {
     m_autoSave.SetCheck(isAutoSaveLogOn());
     if (m_folder)
         m_logs.SetItems(listLogs(*m_folder));
+    m_fileName.SetWindowText(kNoLog);
     m_folderLabel.SetWindowText("Position:\n         " + m_folder.value_or(""));
     return true;
 }
@@ -47,7 +54,7 @@ void CLogDlg::OnSelectLog() {
         return;
     const CString fileName = logFileNameOf(m_logs.GetSelectedText());
     const auto contents = readWholeFile(*m_folder + '\\' + fileName);
-    m_fileName.SetWindowText(contents ? fileName : CString("None"));
+    m_fileName.SetWindowText(contents ? fileName : CString(kNoLog));
     m_text.SetWindowText(contents ? CString(textOf(*contents)) : CString());
 }
 

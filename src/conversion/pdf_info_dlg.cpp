@@ -64,8 +64,17 @@ void CPdfInfoDlg::DoDataExchange(CDataExchange& exchange) {
 bool CPdfInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     applyTexts(*this, kTexts);
+    showPicture(IDC_PDF_NO_COPY_PICTURE, IDB_PDF_COPY);
+    showPicture(IDC_PDF_NO_PRINT_PICTURE, IDB_PDF_PRINT);
+    showPicture(IDC_PDF_NO_EDIT_PICTURE, IDB_PDF_EDIT);
     enableSecurityOptions();
     return true;
+}
+
+/// Not left to the template: Wine never frees a bitmap that a static control loads for itself.
+void CPdfInfoDlg::showPicture(int control, UINT bitmap) {
+    const HBITMAP picture = m_pictures.emplace_back(CBitmap::Load(bitmap));
+    SendDlgItemMessageA(*this, control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
 }
 
 void CPdfInfoDlg::OnOK() {

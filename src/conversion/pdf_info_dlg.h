@@ -3,6 +3,7 @@
 #include "conversion/pdf_info.h"
 
 #include <fx/dialog.h>
+#include <fx/gdi.h>
 
 /// Edits a copy of the PDF settings.
 class CPdfInfoDlg : public CDialog {
@@ -20,6 +21,7 @@ protected:
     void OnOK() override;
 
 private:
+    void showPicture(int control, UINT bitmap);
     void enableSecurityOptions();
 
     CPdfInfo m_info;
@@ -33,4 +35,5 @@ private:
     bool m_noCopy;
     bool m_noPrint;
     bool m_noEdit;
+    std::vector<CBitmap> m_pictures;
 };

@@ -133,6 +133,7 @@ TEST_CASE("the history lists the logs in the order of their texts and shows the 
 
     runDialog([&] { showLog(logs.subfolder); },
               [&](Dialog& d) {
+                  CHECK(d.text(kFileName) == "None");
                   CHECK(d.items(kLogs) == CStringArray{"2009-10-1 8:0:0", "2009-3-7 9:5:30"});
                   CHECK(d.text(kPosition) == "Position:\n         " + logs.folder);
                   d.select(kLogs, 0);

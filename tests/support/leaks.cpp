@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+namespace {
+
+int countWindowsBelow(HWND parent) {
+    int count = 0;
+    for (HWND window = nullptr; (window = FindWindowExA(parent, window, nullptr, nullptr));)
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            count += 1 + countWindowsBelow(window);
+    return count;
+}
+
+} // namespace
+
 int countGdiObjects() {
     // Wine answers 0 to GetGuiResources, but accepts a handle by its low 16 bits.
     int count = 0;
@@ -23,4 +35,8 @@ int leakedGdiObjects(const std::function<void()>& action) {
         leaked = std::min(leaked, countGdiObjects() - before);
     }
     return std::max(leaked, 0);
+}
+
+int countWindows() {
+    return countWindowsBelow(nullptr) + countWindowsBelow(HWND_MESSAGE);
 }

@@ -1,0 +1,107 @@
+// What holds for every dialog of the library.
+#include "frame/dialog_catalog.h"
+#include "support/layout_check.h"
+#include "support/leaks.h"
+#include "support/temp_folder.h"
+#include "support/test.h"
+#include "util/file_text.h"
+#include "util/paths.h"
+
+#include <fx/app.h>
+#include <fx/dialog.h>
+#include <tqui/language.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// The templates of the tests themselves lie in the same module, from this id on.
+constexpr int kFirstTestTemplate = 30000;
+
+std::set<int> templateIds() {
+    std::set<int> ids;
+    const auto collect = [](HMODULE, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
+        reinterpret_cast<std::set<int>*>(found)->insert(LOWORD(name));
+        return TRUE;
+    };
+    EnumResourceNamesA(AfxGetResourceHandle(), RT_DIALOG, collect, reinterpret_cast<LONG_PTR>(&ids));
+    ids.erase(ids.lower_bound(kFirstTestTemplate), ids.end());
+    return ids;
+}
+
+std::set<int> controlIds(HWND dialog) {
+    std::set<int> ids;
+    for (HWND control = nullptr; (control = FindWindowExA(dialog, control, nullptr, nullptr));)
+        ids.insert(GetDlgCtrlID(control));
+    return ids;
+}
+
+bool isMadeFrom(HWND dialog, int templateId) {
+    CDialog bare(templateId);
+    CWnd parent;
+    parent.CreateEx(0, "Static", "", 0, {}, nullptr);
+    REQUIRE(bare.Create(templateId, &parent));
+    return std::ranges::includes(controlIds(dialog), controlIds(bare));
+}
+
+CString englishFile() {
+    return getFileDriveDir(fx::programPath()) + "english.lan";
+}
+
+/// English with 30% more characters in each text: its own letters and blanks once more.
+void loadLongerLanguage() {
+    const CStringArray lines = readTextLines(englishFile()).value();
+    CString language;
+    for (const CString& line : lines) {
+        const std::string_view text = line.View().substr(line.Find('=') + 1);
+        std::string more;
+        std::ranges::copy_if(text, std::back_inserter(more),
+                             [](unsigned char c) { return c == ' ' || std::isalpha(c); });
+        language += line + CString(more.c_str()).Left(static_cast<int>(text.size() * 3 + 9) / 10) + "\n";
+    }
+    const TempFolder folder;
+    REQUIRE(InitLanguageDLL(folder.write("longer.lan", language.View())));
+}
+
+} // namespace
+
+TEST_CASE("the catalog holds every dialog template") {
+    std::set<int> unlisted = templateIds();
+    for (const CatalogEntry& entry : dialogCatalog())
+        CHECK_MESSAGE(unlisted.erase(entry.templateId) == 1, CString(entry.name));
+    CHECK(std::vector(unlisted.begin(), unlisted.end()) == std::vector<int>{});
+}
+
+TEST_CASE("the English file beside the program gives back the texts that need escapes") {
+    REQUIRE(InitLanguageDLL(englishFile()));
+    CHECK(CString(ReadLanguageTextDLL("ImportPenSetsOverWritePrompt", "")) ==
+          "The pen sets \"%s\" already exists, overwrite it?");
+    CHECK(CString(ReadLanguageTextDLL("PenWidthSetsWarining", "")) ==
+          "there must be at least one sets!\nCan't delete this sets!");
+}
+
+TEST_CASE("every dialog is laid out soundly") {
+    SUBCASE("in English") {}
+    SUBCASE("in a language of longer texts") {
+        loadLongerLanguage();
+    }
+    for (const CatalogEntry& entry : dialogCatalog()) {
+        CAPTURE(CString(entry.name));
+        entry.show([&](Dialog& d) {
+            CHECK(layoutFaults(d.handle()) == CStringArray{});
+            CHECK(isMadeFrom(d.handle(), entry.templateId));
+        });
+    }
+}
+
+TEST_CASE("no dialog leaves a GDI object or a window behind") {
+    for (const CatalogEntry& entry : dialogCatalog()) {
+        CAPTURE(CString(entry.name));
+        const auto openAndClose = [&] { entry.show([](Dialog&) {}); };
+        openAndClose();
+        const int windows = countWindows();
+        CHECK(leakedGdiObjects(openAndClose) == 0);
+        CHECK(countWindows() == windows);
+    }
+}
