@@ -18,7 +18,8 @@ struct PageButton {
 };
 
 constexpr PageButton kButtons[] = {
-    {IDD_WIZARD_PDF_START, IDC_WIZARD_START, ID_CONVERT_HISTORY},
+    {IDD_WIZARD_PDF_START, IDC_WIZARD_START, ID_FILE_OPEN},
+    {IDD_WIZARD_PDF_START, IDC_WIZARD_HISTORY, ID_CONVERT_HISTORY},
     {IDD_WIZARD_FILES, IDC_WIZARD_EDIT_LAYOUTS, ID_CONVERT_LAYOUTS},
     {IDD_WIZARD_PLOT_STYLE, IDC_WIZARD_PEN_SETS, ID_OPTIONS_PEN_SETS},
     {IDD_WIZARD_PLOT_STYLE, IDC_WIZARD_SET_WATERMARK, ID_OPTIONS_WATERMARKS},
@@ -70,6 +71,8 @@ void Wizard::addPage(const char* name) {
     area = ScreenToClient(area);
     SetWindowPos(window, GetDlgItem(IDC_PAGE_AREA), area.left, area.top, 0, 0, SWP_NOSIZE);
     SetWindowSubclass(window, pageProc, page.pageId(), reinterpret_cast<DWORD_PTR>(m_parent->GetSafeHwnd()));
+    if (page.pageId() == IDD_WIZARD_PDF_START)
+        window.SetDlgItemText(IDC_WIZARD_START, "Open a drawing...");
     if (page.pageId() == IDD_WIZARD_PAPER)
         fillPaperNames(window);
 }

@@ -67,8 +67,8 @@ void CLayerOpDialog::OnOK() {
     for (int row = 0; row < m_rules.GetItemCount(); ++row)
         items.push_back({m_rules.GetItemText(row), m_rules.GetCheck(row)});
     // No rule behind a catch-all could ever decide.
-    std::ranges::stable_partition(
-        items, [](const LayerOptionItem& rule) { return rule.pattern.View() != kAnyLayer; });
+    std::stable_partition(items.begin(), items.end(),
+                          [](const LayerOptionItem& rule) { return rule.pattern.View() != kAnyLayer; });
     m_options->useForEach = m_useForEach.GetCheck();
     saveLayerOptionsToRegistry(*m_options);
     EndDialog(IDOK);

@@ -148,7 +148,11 @@ void Tour::layers() {
         glance("layers", IDOK)(d);
     });
     require(picture() != before, "the furniture to go");
-    menu(ID_DRAWING_ALL_LAYERS_ON);
+    menu(ID_DRAWING_LAYERS, [](Dialog& d) {
+        d.select(IDC_LAYER_PAGE_LIST, positionOf(d.items(IDC_LAYER_PAGE_LIST), "Furniture"));
+        d.check(IDC_LAYER_PAGE_ON);
+        d.click(IDOK);
+    });
     require(picture() == before, "the furniture to come back");
 
     menu(ID_DRAWING_LINETYPES, [&](Dialog& d) {
@@ -273,14 +277,15 @@ void Tour::watermarks() {
     menu(ID_OPTIONS_WATERMARKS, [&](Dialog& d) {
         d.click(IDC_WMLIST_NEW, [&](Dialog& editor) {
             editor.type(IDC_WM_TEXT, "DRAFT");
+            editor.select(IDC_WM_FONT, positionOf(editor.items(IDC_WM_FONT), "Liberation Sans"));
             editor.type(IDC_WM_ANGLE, "30");
-            editor.type(IDC_WM_HEIGHT, "4");
+            editor.paste(IDC_WM_HEIGHT, "4");
             glance("watermark_editor", IDC_WM_OK)(editor);
         });
         d.click(IDC_WMLIST_NEW, [](Dialog& editor) {
             editor.type(IDC_WM_TEXT, "~filename~ (~layout~)");
-            editor.select(IDC_WM_POSITION, positionOf(editor.items(IDC_WM_POSITION), "Left-Bottom"));
-            editor.type(IDC_WM_HEIGHT, "0.3");
+            editor.select(IDC_WM_POSITION, positionOf(editor.items(IDC_WM_POSITION), "Left-Top"));
+            editor.paste(IDC_WM_HEIGHT, "0.3");
             editor.click(IDC_WM_OK);
         });
         glance("watermark_manager", IDOK)(d);
@@ -346,7 +351,10 @@ void Tour::conversion() {
         ListView_SetCheckState(d.item(IDC_RULES_LIST), 0, FALSE);
         glance("layer_rules", IDOK)(d);
     });
-    require(picture() != before, "the rule to switch the furniture off");
+    const uint64_t unfurnished = picture();
+    require(unfurnished != before, "the rule to switch the furniture off");
+    menu(ID_DRAWING_ALL_LAYERS_ON);
+    require(picture() != unfurnished, "all layers to be on");
 
     const auto fillInPdfSettings = [&](Dialog& d) {
         d.type(IDC_PDF_TITLE, "Ground floor");
