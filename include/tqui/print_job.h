@@ -33,8 +33,8 @@ constexpr UINT WM_PRINT_AREA_CHANGED = 0x80C3;
 /// as the user works, so they make a job only after showPrintManager has answered kOk.
 struct PrintJobParams {
     CDrawing* drawing = nullptr;
-    /// No window has been picked, so the dialog copies the display area into windowArea. When false, the
-    /// dialog opens on windowArea, unless it has never saved its settings, as it does before every pick.
+    /// No window has been picked, so the dialog copies the display area into windowArea. When false, it
+    /// leaves windowArea alone, and opens on it once it has saved its settings, as it does before every pick.
     bool windowAreaUnset = true;
     /// layoutArea is valid, and is offered.
     bool hasLayout = false;

@@ -118,13 +118,13 @@ bool CPrintDlg::OnInitDialog() {
     showPrinter();
     EnableDlgItems({IDC_PRINT_LAYOUT}, m_job.hasLayout);
 
-    const auto stored = PrintSettings::load();
-    if (stored) {
-        openOnArea(stored->area);
-    } else {
+    if (m_job.windowAreaUnset)
         m_job.windowArea = m_job.displayArea;
+    const auto stored = PrintSettings::load();
+    if (stored)
+        openOnArea(stored->area);
+    else
         selectArea(Area::display);
-    }
     showSettings(stored.value_or(PrintSettings()));
     showPaper();
 
@@ -277,8 +277,6 @@ std::optional<PrintablePaper> CPrintDlg::paper() const {
 
 /// Chooses the stored area, and after it the window that the host says was picked.
 void CPrintDlg::openOnArea(Area stored) {
-    if (m_job.windowAreaUnset)
-        m_job.windowArea = m_job.displayArea;
     if (stored == Area::layout)
         chooseArea(m_job.hasLayout ? Area::layout : Area::display);
     else if (stored == Area::display || stored == Area::window)

@@ -227,6 +227,18 @@ TEST_CASE_FIXTURE(PrintJob, "the print dialog opens on the stored area, or on th
     }
 }
 
+TEST_CASE_FIXTURE(PrintJob, "a picked window can be printed before any settings are stored") {
+    job.windowAreaUnset = false;
+    show([&](Dialog& d) {
+        CHECK(d.isChecked(kDisplay));
+        CHECK(notifications().empty());
+        d.click(kWindow);
+        d.click(IDOK);
+    });
+    CHECK(job.windowArea.width == 2);
+    CHECK(job.scale == 1650);
+}
+
 TEST_CASE_FIXTURE(PrintJob, "odd stored print settings open and print") {
     const CRegKey key = CRegKey::create(settingsKey());
     key.writeDword("Area", 0);
