@@ -43,6 +43,7 @@ const fx::MessageMap& CPreviewDlg::GetMessageMap() const {
             fx::onMessage<&CPreviewDlg::OnCaptureChanged>(WM_CAPTURECHANGED),
             fx::onMouse<&CPreviewDlg::OnMouseMove>(WM_MOUSEMOVE),
             fx::onMouse<&CPreviewDlg::OnRButtonDown>(WM_RBUTTONDOWN),
+            fx::onMessage<&CPreviewDlg::OnGetDlgCode>(WM_GETDLGCODE),
             fx::onKey<&CPreviewDlg::OnKeyDown>(WM_KEYDOWN),
             fx::onCommand<&CPreviewDlg::OnPan>(ID_PREVIEW_PAN),
             fx::onCommand<&CPreviewDlg::OnZoom>(ID_PREVIEW_ZOOM),
@@ -67,9 +68,11 @@ bool CPreviewDlg::OnInitDialog() {
         m_menu.SetText(command, ReadLanguageTextDLL(key, english));
     loadPlotStyleDialogFromRegistry(printPlotStyleKey(), &m_plotStyle);
 
-    m_dirty = m_firstPaint = m_zoomMode = true;
     SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
     m_view.fit();
+    // Only now: maximising shows the window, which may have been painted before there was a zoom.
+    m_dirty = m_firstPaint = m_zoomMode = true;
+    Invalidate();
     return true;
 }
 
@@ -173,6 +176,11 @@ void CPreviewDlg::OnRButtonDown(UINT, CPoint point) {
     m_menu.Check(ID_PREVIEW_ZOOM, m_zoomMode);
     m_menu.Check(ID_PREVIEW_PAN, !m_zoomMode);
     CMenu::Track(GetSubMenu(m_menu, 0), ClientToScreen(point), *this);
+}
+
+LRESULT CPreviewDlg::OnGetDlgCode() {
+    // Or the dialog manager takes the letter keys for mnemonics, and beeps at finding none.
+    return DLGC_WANTCHARS;
 }
 
 void CPreviewDlg::OnKeyDown(UINT key, UINT, UINT) {

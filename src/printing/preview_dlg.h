@@ -46,6 +46,7 @@ private:
     void OnCaptureChanged();
     void OnMouseMove(UINT keyFlags, CPoint point);
     void OnRButtonDown(UINT keyFlags, CPoint point);
+    LRESULT OnGetDlgCode();
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
 
     void OnPan();
