@@ -8,8 +8,6 @@
 
 #include <tqio/dwg_export.h>
 
-#include <tuple>
-
 namespace {
 
 constexpr DialogText kTexts[] = {
@@ -187,14 +185,20 @@ bool showPlotStyleDialog(bool* usePlotStyle, bool* usePenSet, bool* modelSpaceOn
     if (!usePlotStyle || !usePenSet || !modelSpaceOnly || !scaleLineWeight || !lineWeightScale ||
         !colorMode || !minPenWidth || !bkColor || !bkColorForAllLayouts)
         return false;
-    auto values = std::tie(*usePlotStyle, *usePenSet, *modelSpaceOnly, *scaleLineWeight, *lineWeightScale,
-                           *colorMode, *minPenWidth, *bkColor, *bkColorForAllLayouts);
-    CPlotStyleDlg dialog(std::make_from_tuple<PlotStyleSettings>(values), flags);
+    CPlotStyleDlg dialog({*usePlotStyle, *usePenSet, *modelSpaceOnly, *scaleLineWeight, *lineWeightScale,
+                          *colorMode, *minPenWidth, *bkColor, *bkColorForAllLayouts},
+                         flags);
     if (dialog.DoModal() != IDOK)
         return false;
     const PlotStyleSettings& style = dialog.style();
-    values = std::tie(style.usePlotStyle, style.usePenSet, style.modelSpaceOnly, style.scaleLineWeight,
-                      style.lineWeightScale, style.colorMode, style.minPenWidth, style.bkColor,
-                      style.bkColorForAllLayouts);
+    *usePlotStyle = style.usePlotStyle;
+    *usePenSet = style.usePenSet;
+    *modelSpaceOnly = style.modelSpaceOnly;
+    *scaleLineWeight = style.scaleLineWeight;
+    *lineWeightScale = style.lineWeightScale;
+    *colorMode = style.colorMode;
+    *minPenWidth = style.minPenWidth;
+    *bkColor = style.bkColor;
+    *bkColorForAllLayouts = style.bkColorForAllLayouts;
     return true;
 }

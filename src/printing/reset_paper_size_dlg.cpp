@@ -53,8 +53,8 @@ const fx::MessageMap& CResetPaperSizeDlg::GetMessageMap() const {
             fx::onCommand<&CResetPaperSizeDlg::OnDeleteSelected>(IDC_PAPER_DELETE),
             fx::onCommand<&CResetPaperSizeDlg::OnClearAll>(IDC_PAPER_CLEAR),
             fx::onCommand<&CResetPaperSizeDlg::OnOkButton>(IDOK),
-            fx::onNotify<&CResetPaperSizeDlg::updateButtons>(LVN_ITEMCHANGED, IDC_PAPER_LIST),
-            fx::onNotify<&CResetPaperSizeDlg::OnModify>(NM_DBLCLK, IDC_PAPER_LIST),
+            fx::onNotify<&CResetPaperSizeDlg::OnListItemChanged>(LVN_ITEMCHANGED, IDC_PAPER_LIST),
+            fx::onNotify<&CResetPaperSizeDlg::OnListDblClk>(NM_DBLCLK, IDC_PAPER_LIST),
         },
     };
     return map;
@@ -102,6 +102,14 @@ void CResetPaperSizeDlg::OnClearAll() {
         m_papers.removeAll();
         m_list.DeleteAllItems();
     }
+}
+
+void CResetPaperSizeDlg::OnListItemChanged() {
+    updateButtons();
+}
+
+void CResetPaperSizeDlg::OnListDblClk() {
+    OnModify();
 }
 
 void CResetPaperSizeDlg::OnOkButton() {

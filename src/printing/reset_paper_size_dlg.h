@@ -21,6 +21,8 @@ private:
     void OnModify();
     void OnDeleteSelected();
     void OnClearAll();
+    void OnListItemChanged();
+    void OnListDblClk();
     void OnOkButton();
 
     void fillList();
