@@ -10,13 +10,6 @@ namespace {
 /// A width or height has to exceed it.
 constexpr double kMinLength = 0.001;
 
-/// The number that a field starts with, or 0.
-double parseLength(const CString& field) {
-    double length = 0.0;
-    parseLocaleDouble(field, &length, '.');
-    return length;
-}
-
 CString formatLength(double length) {
     return formatLocaleDouble(length, 2, '.');
 }
@@ -25,8 +18,8 @@ std::optional<CustomPaper> parsePaperSize(CString line) {
     const CStringArray fields = line.Trim().Split(kPaperFieldSeparators);
     if (line.View().starts_with("//") || fields.size() < 4)
         return std::nullopt;
-    const double width = parseLength(fields[1]);
-    const double height = parseLength(fields[2]);
+    const double width = leadingNumber(fields[1], '.');
+    const double height = leadingNumber(fields[2], '.');
     if (width <= kMinLength || height <= kMinLength)
         return std::nullopt;
     return CustomPaper(fields[0], width, height, std::strtol(fields[3], nullptr, 10));

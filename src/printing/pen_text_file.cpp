@@ -12,7 +12,7 @@ namespace {
 constexpr double kWidthLimit = 1000;
 
 /// The number that the text begins with, or 0; nothing when it is not finite.
-std::optional<double> leadingNumber(const CString& text) {
+std::optional<double> finiteNumber(const CString& text) {
     double number = text.IsEmpty() ? 0 : NAN;
     parseLocaleDouble(text, &number, '.');
     return std::isnan(number) ? std::nullopt : std::optional(number);
@@ -22,7 +22,7 @@ std::optional<double> leadingNumber(const CString& text) {
 std::optional<TqUI::tagPENWIDTHS> parsePen(const CString& text) {
     const int comma = text.Find(',');
     const long color = std::strtol(text.Left(comma), nullptr, 10);
-    const auto width = leadingNumber(text.Mid(comma + 1));
+    const auto width = finiteNumber(text.Mid(comma + 1));
     if (!isColorIndex(color) || !width || *width < 0 || *width >= kWidthLimit)
         return std::nullopt;
     return TqUI::tagPENWIDTHS{*width, static_cast<int32_t>(*width), static_cast<int16_t>(color)};
@@ -35,7 +35,7 @@ bool parsePenSetTextFile(const char* path, PenTable& pens, double& minWidth) {
     CString text;
     if (!texts.loadFile(path) || !texts.find("PenSetName") || !texts.lookup("MinWidth", text))
         return false;
-    const auto minimum = leadingNumber(text);
+    const auto minimum = finiteNumber(text);
     if (!minimum)
         return false;
 

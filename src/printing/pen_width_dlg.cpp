@@ -217,16 +217,15 @@ void CPenWidthDlg::OnWidthKillFocus() {
         return;
     const auto ignoring = fx::scopedValue(m_ignoreWidthEdit, true);
     const CString text = m_widthEdit.GetWindowText();
-    double width = 0;
-    const bool isNumber = parseLocaleDouble(text, &width);
-    if (!isNumber)
+    const auto width = parseNumber(text);
+    if (!width)
         m_widthEdit.SetWindowText("0");
     m_widthEdit.SelectAll();
-    if (!isNumber)
+    if (!width)
         return showMessage(kInvalidNumber);
 
     for (const int row : m_list.GetSelectedRows()) {
-        m_pens[row].width = toInches(width);
+        m_pens[row].width = toInches(*width);
         m_list.SetItemText(row, kWidthColumn, text);
     }
     m_modified = true;
@@ -264,9 +263,7 @@ double CPenWidthDlg::toInches(double width) const {
 }
 
 double CPenWidthDlg::readMinWidth() const {
-    double width = 0;
-    parseLocaleDouble(m_minWidthEdit.GetWindowText(), &width);
-    return toInches(width);
+    return toInches(leadingNumber(m_minWidthEdit.GetWindowText()));
 }
 
 void CPenWidthDlg::OnUnitChanged() {

@@ -45,8 +45,7 @@ constexpr float kLargestShownMinWidth = 99.99f;
 
 /// The number that the text begins with; 1 when that is no usable scale.
 double scaleOf(const CString& text) {
-    double scale = 0;
-    parseLocaleDouble(text, &scale);
+    const double scale = leadingNumber(text);
     return scale < kSmallestScale ? 1.0 : scale;
 }
 

@@ -431,8 +431,7 @@ bool CPrintDlg::inMillimetres() const {
 }
 
 std::optional<double> CPrintDlg::number(int id) const {
-    double value = 0;
-    return parseLocaleDouble(GetDlgItemText(id), &value) ? std::optional(value) : std::nullopt;
+    return parseNumber(GetDlgItemText(id));
 }
 
 void CPrintDlg::showNumber(int id, double value) {

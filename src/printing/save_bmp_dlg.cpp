@@ -45,9 +45,7 @@ constexpr int kQualityPage = 2;
 
 /// The number that an edit's text begins with; 0 when there is none.
 int lengthIn(const CString& text) {
-    double length = 0;
-    parseLocaleDouble(text, &length);
-    return std::max(truncateToInt(length), 0);
+    return std::max(truncateToInt(leadingNumber(text)), 0);
 }
 
 } // namespace
@@ -230,8 +228,7 @@ CSize CSaveBmpDlg::typedSize() const {
 }
 
 std::optional<double> CSaveBmpDlg::typedScale() const {
-    double scale = 0;
-    return parseLocaleDouble(GetDlgItemText(IDC_RASTER_SCALE), &scale) ? std::optional(scale) : std::nullopt;
+    return parseNumber(GetDlgItemText(IDC_RASTER_SCALE));
 }
 
 void CSaveBmpDlg::showAreaSize() {

@@ -66,6 +66,17 @@ bool parseLocaleDouble(const char* text, double* result, char separator) {
     return *end == '\0';
 }
 
+std::optional<double> parseNumber(const char* text) {
+    double number = 0;
+    return parseLocaleDouble(text, &number) ? std::optional(number) : std::nullopt;
+}
+
+double leadingNumber(const char* text, char separator) {
+    double number = 0;
+    parseLocaleDouble(text, &number, separator);
+    return number;
+}
+
 CString formatLocaleDouble(double value, short decimals, char separator) {
     std::string text(CString::Format("%.*f", std::max<int>(decimals, 0), value).View());
     std::ranges::replace(text, runtimeDecimalPoint(), separator);

@@ -6,11 +6,18 @@
 #include <fx/string.h>
 
 #include <cstdint>
+#include <optional>
 
 /// True when the whole text is a finite number, written with the separator or with '.'. White space may lead
 /// but not trail. `result` receives the number that the text begins with even when more follows; it is left
 /// alone when the text is empty or the number is not finite.
 bool parseLocaleDouble(const char* text, double* result, char separator = TqUI::g_systemInfo.getDecimalSep());
+
+/// The number, when parseLocaleDouble accepts the whole text.
+std::optional<double> parseNumber(const char* text);
+
+/// The finite number that the text begins with, or 0.
+double leadingNumber(const char* text, char separator = TqUI::g_systemInfo.getDecimalSep());
 
 /// Fixed notation: 2,500.
 CString formatLocaleDouble(double value, short decimals, char separator = TqUI::g_systemInfo.getDecimalSep());
