@@ -150,6 +150,47 @@ TEST_CASE("an exception from a handler ends the dialog and comes out of DoModal"
     CHECK(dialog.GetSafeHwnd() == nullptr);
 }
 
+TEST_CASE("a dialog that maximises itself is still maximised once its loop has been idle") {
+    class MaximisedDialog : public CDialog {
+    public:
+        MaximisedDialog() : CDialog(IDD_SAMPLE_PAGE) {}
+
+    private:
+        const fx::MessageMap& GetMessageMap() const override {
+            static const fx::MessageMap map{CDialog::GetMessageMap(),
+                                            {fx::onMessage<&MaximisedDialog::OnTimer>(WM_TIMER)}};
+            return map;
+        }
+        bool OnInitDialog() override {
+            ShowWindow(SW_MAXIMIZE);
+            SetTimer(*this, 1, USER_TIMER_MINIMUM, nullptr);
+            return true;
+        }
+        void OnTimer() {
+            if (++m_ticks == 3)
+                EndDialog(IsZoomed(*this) ? IDYES : IDNO);
+        }
+
+        int m_ticks = 0;
+    } dialog;
+
+    // A child template, so that the driver leaves the dialog to its own loop.
+    const HostWindow host;
+    CHECK(dialog.DoModal() == IDYES);
+}
+
+TEST_CASE("WM_QUIT ends a dialog and stays in the queue") {
+    const HostWindow host;
+    CDialog dialog(IDD_SAMPLE_PAGE);
+    PostQuitMessage(7);
+    CHECK(dialog.DoModal() == -1);
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+        DispatchMessageA(&message);
+    CHECK(message.message == WM_QUIT);
+    CHECK(message.wParam == 7);
+}
+
 TEST_CASE("a missing template gives -1 and takes no later window") {
     CDialog missing(29999);
     CHECK(missing.DoModal() == -1);

@@ -34,20 +34,48 @@ int CDialog::DoModal() {
         return kNotCreated;
     return RunModal([this] {
         const HWND owner = fx::modalOwner(m_parent);
-        AttachNextWindow();
-        return static_cast<int>(
-            DialogBoxA(m_module, MAKEINTRESOURCEA(m_templateId), owner, PassiveDialogProc));
+        const bool ownerWasEnabled = owner && !::EnableWindow(owner, FALSE);
+        m_result.reset();
+        if (CreateFromTemplate(owner))
+            RunMessageLoop();
+        // Before the dialog goes, or another program's window would be activated in place of the owner.
+        if (ownerWasEnabled)
+            ::EnableWindow(owner, TRUE);
+        DestroyWindow();
+        return m_result.value_or(kNotCreated);
     });
+}
+
+/// Not DialogBox's loop, which under Wine restores a dialog that has maximised itself.
+void CDialog::RunMessageLoop() {
+    if (!m_result)
+        ShowWindow(SW_SHOW);
+    for (MSG message; m_hWnd && !m_result;) {
+        if (GetMessageA(&message, nullptr, 0, 0) <= 0)
+            return PostQuitMessage(static_cast<int>(message.wParam)); // For the loops outside this one.
+        if (!IsDialogMessageA(m_hWnd, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    ::EndDialog(m_hWnd, result); // Hides the window, and wakes the loop.
 }
 
 bool CDialog::Create(UINT templateId, CWnd* parent) {
     if (m_hWnd)
         return false;
-    fx::initCommonControls();
     m_templateId = templateId;
+    return CreateFromTemplate(parent ? parent->GetSafeHwnd() : nullptr);
+}
+
+bool CDialog::CreateFromTemplate(HWND parent) {
+    fx::initCommonControls();
     AttachNextWindow();
-    const HWND window = CreateDialogA(m_module, MAKEINTRESOURCEA(templateId),
-                                      parent ? parent->GetSafeHwnd() : nullptr, PassiveDialogProc);
+    const HWND window = CreateDialogA(m_module, MAKEINTRESOURCEA(m_templateId), parent, PassiveDialogProc);
     CancelAttachNextWindow();
     return window != nullptr;
 }

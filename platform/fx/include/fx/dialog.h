@@ -3,6 +3,8 @@
 
 #include <fx/data_exchange.h>
 
+#include <optional>
+
 /// A modal dialog, or a child dialog inside another window.
 ///
 /// The initial lists of a template's combo boxes are a resource of type COMBOLISTS with the template's id.
@@ -21,7 +23,7 @@ class FX_API CDialog : public CWnd {
     virtual int DoModal();
     /// Creates the window without running it; for a child template, inside `parent`.
     bool Create(UINT templateId, CWnd* parent);
-    void EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+    void EndDialog(int result);
 
     /// Moves the focus as the Tab key would: an edit's text is selected and the default button follows.
     void GotoDlgCtrl(int id);
@@ -44,6 +46,11 @@ protected:
     HINSTANCE m_module;
 
 private:
+    bool CreateFromTemplate(HWND parent);
+    void RunMessageLoop();
     bool HandleInitDialog();
     void FillComboBoxes();
+
+    /// Set once the dialog has been ended.
+    std::optional<int> m_result;
 };
