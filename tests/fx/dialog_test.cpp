@@ -3,6 +3,7 @@
 #include "support/host_window.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
+#include "support/locales.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 
@@ -125,6 +126,19 @@ TEST_CASE("a dialog accepts its own numbers whatever locale the host gives the C
     SampleDialog dialog;
     CHECK(run(dialog, pressButton(IDOK)) == IDOK);
     CHECK(dialog.size == 1.5);
+}
+
+TEST_CASE("a list gives back an item of any length, also one with double-byte characters") {
+    const auto checkLongItem = [](CItemList&& list, const char* windowClass) {
+        HostWindow host;
+        list.SubclassWindow(
+            CreateWindowA(windowClass, "", WS_CHILD, 0, 0, 99, 99, host, nullptr, nullptr, nullptr));
+        const CStringArray items{"", CString(std::string(5000, 'x')) + kEndsInBackslashByte};
+        list.SetItems(items);
+        CHECK((list.GetItems() == items));
+    };
+    checkLongItem(CListBox(), WC_LISTBOXA);
+    checkLongItem(CComboBox(), WC_COMBOBOXA);
 }
 
 TEST_CASE("a dialog without a parent disables the active window meanwhile") {

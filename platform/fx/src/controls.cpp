@@ -32,6 +32,21 @@ CStringArray CItemList::GetItems() const {
     return items;
 }
 
+LRESULT CItemList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != m_messages.getText)
+        return CWnd::WindowProc(message, wParam, lParam);
+
+    // Some systems convert an item to 8 bits in a buffer of 512 characters, which a longer item overruns.
+    const LRESULT length = CallOriginalWide(m_messages.getTextLength, wParam, 0);
+    if (length < 0)
+        return length;
+    CStringW wide(length, L'\0');
+    CallOriginalWide(message, wParam, reinterpret_cast<LPARAM>(wide.data()));
+    const CString text = fx::toAnsi(wide.c_str());
+    fx::copyText(reinterpret_cast<char*>(lParam), text.GetLength() + 1, text);
+    return text.GetLength();
+}
+
 CListBox::CListBox()
     : CItemList({LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETCOUNT, LB_GETTEXTLEN,
                  LB_GETTEXT, LB_GETCURSEL, LB_SETCURSEL, LB_FINDSTRING, LB_FINDSTRINGEXACT}) {}

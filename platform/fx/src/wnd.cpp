@@ -234,6 +234,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_originalProc ? CallWindowProcA(m_originalProc, m_hWnd, message, wParam, lParam) : 0;
 }
 
+LRESULT CWnd::CallOriginalWide(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_originalProc ? CallWindowProcW(m_originalProc, m_hWnd, message, wParam, lParam) : 0;
+}
+
 LRESULT CWnd::Default() {
     return DefWindowProc(g_currentMessage->message, g_currentMessage->wParam, g_currentMessage->lParam);
 }

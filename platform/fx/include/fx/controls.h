@@ -64,6 +64,8 @@ protected:
 
     explicit CItemList(const Messages& messages) : m_messages(messages) {}
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     int Send(UINT message, int position = 0, const char* text = nullptr) const {
         return static_cast<int>(SendMessage(message, position, reinterpret_cast<LPARAM>(text)));

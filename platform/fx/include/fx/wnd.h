@@ -93,6 +93,8 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     /// The default processing of the message being handled.
     LRESULT Default();
+    /// Gives the original window procedure a message whose texts are UTF-16.
+    LRESULT CallOriginalWide(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // These three look for a handler in the message map, and return whether there was one.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
