@@ -40,10 +40,20 @@ create_prefix() {
     touch "$WINEPREFIX/ready"
 }
 
+# Wine takes its code page from the name of a locale that is not installed, but then stores ASCII file names
+# only. C.UTF-8 under the wanted name gives both.
+provide_locale() {
+    [[ ${LC_ALL:-} == *.UTF-8 && $(locale charmap 2>/dev/null) != UTF-8 ]] || return 0
+    export LOCPATH=$root/build/locales
+    mkdir -p "$LOCPATH"
+    ln -sfn /usr/lib/locale/C.utf8 "$LOCPATH/$LC_ALL"
+}
+
 prepare_wine() {
     # Never wine32: where it is installed the wine command prefers it, and 32-bit programs may not start.
     need_packages wine wine64 xvfb fonts-liberation fonts-wine
     mkdir -p "$WINEPREFIX"
+    provide_locale
     [[ -n ${DISPLAY:-} ]] || start_virtual_display
     [[ -e $WINEPREFIX/ready ]] || create_prefix
 }

@@ -55,7 +55,8 @@ TEST_CASE("a point cell shows its shape and its frames") {
     }
 }
 
-TEST_CASE_FIXTURE(PointFixture, "the point style opens on its mode and size, and hands back the user's") {
+TEST_CASE_FIXTURE(PointFixture,
+                  "the point style shows and hands back a mode, and a size with the decimal separator") {
     CHECK(run([](Dialog& d) {
               CHECK(selectedCells(d) == std::vector{1037});
               CHECK(d.isChecked(kRelative));

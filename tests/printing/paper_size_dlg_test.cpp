@@ -29,7 +29,8 @@ Script enterSize(const char* title, const char* width, const char* height, int u
 
 } // namespace
 
-TEST_CASE("paper sizes are added, changed and deleted, and only OK keeps that") {
+TEST_CASE(
+    "paper sizes are added, changed and deleted, and only OK keeps that, whatever the decimal separator") {
     const ScratchPaperSizes file;
     storeSizes({{"First", 1, 2, 0}, {"Second", 3, 4.5, 1}, {"Third", 5, 6, 0}});
     const std::string before = fileContents(file.path());

@@ -1,6 +1,7 @@
 #include "printing/test_pens.h"
 #include "resources/pens_ids.h"
 #include "support/dialog_driver.h"
+#include "support/locales.h"
 #include "support/test.h"
 
 #include <tqui/plot_style.h>
@@ -92,6 +93,21 @@ TEST_CASE("the plot-style dialog hands its values back on OK only") {
     }));
     CHECK(fieldsOf(style) == fieldsOf({true, false, false, true, 2.5, 1, 0.25f, RGB(0, 255, 0), 2}));
     CHECK(fieldsOf(*currentPlotStyle()) == fieldsOf({}));
+}
+
+TEST_CASE("the plot style's numbers are shown with a point, and its scale takes the decimal separator too") {
+    PlotStyleSettings style{.lineWeightScale = 0.5, .minPenWidth = 0.25f};
+    CHECK(edit(style, [](Dialog& d) {
+        CHECK(d.text(IDC_PLOT_SCALE) == "0.5000");
+        CHECK(d.text(IDC_PLOT_MIN_WIDTH) == "0.25");
+        d.type(IDC_PLOT_SCALE, withLocalSeparator("2.5"));
+        d.type(IDC_PLOT_MIN_WIDTH, "1,5");
+        d.click(IDOK, messageBox("Enter a number."));
+        d.type(IDC_PLOT_MIN_WIDTH, "1.5");
+        d.click(IDOK);
+    }));
+    CHECK(style.lineWeightScale == 2.5);
+    CHECK(style.minPenWidth == 1.5f);
 }
 
 TEST_CASE("an unusable line-weight scale becomes 1") {

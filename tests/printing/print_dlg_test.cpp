@@ -3,6 +3,7 @@
 #include "support/fake_tqio.h"
 #include "support/host_window.h"
 #include "support/leaks.h"
+#include "support/locales.h"
 #include "support/test.h"
 
 #include <tqui/pen_sets.h>
@@ -191,6 +192,21 @@ TEST_CASE_FIXTURE(PrintJob, "Print fills the record and the device mode, and kee
             CHECK(d.isEnabled(id));
         d.click(IDCANCEL);
     });
+}
+
+TEST_CASE_FIXTURE(PrintJob, "the print dialog shows and reads numbers with the decimal separator") {
+    CHECK(show([](Dialog& d) {
+              CHECK(d.text(kPaperSize) == withLocalSeparator("Paper Size 8.00 by 11.00"));
+              CHECK(placement(d) == withLocalSeparator("8.000000 = 10.000000 at 0.000000 -3.500000"));
+              d.check(kFit, false);
+              d.check(kCenter, false);
+              d.type(kPaperUnits, withLocalSeparator("1.5"));
+              d.type(kDrawingUnits, withLocalSeparator("2.5"));
+              d.type(kOffsetX, withLocalSeparator("0.25"));
+              d.click(IDOK);
+          }) == TqUI::kOk);
+    CHECK(job.scale == Approx(360));
+    CHECK(CPoint(job.offsetX, job.offsetY) == CPoint(150, -2099));
 }
 
 TEST_CASE_FIXTURE(PrintJob, "the print dialog opens on the stored area, or on the window that was picked") {

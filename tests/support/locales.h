@@ -12,6 +12,13 @@ inline bool isRunIn(std::string_view locale) {
     return CString(std::getenv("LC_ALL")).View().starts_with(locale);
 }
 
+/// A text with the decimal separator of this run in place of each point.
+inline CString withLocalSeparator(CString text) {
+    char separator[8] = ".";
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
+    return text.Replace(".", isRunIn("de_DE") ? "," : separator);
+}
+
 inline bool isDoubleByteRun() {
     return isRunIn("zh_CN") || GetACP() == 936;
 }

@@ -4,6 +4,7 @@
 #include "support/dialog_driver.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
+#include "support/locales.h"
 #include "support/pixel_canvas.h"
 #include "support/temp_folder.h"
 #include "watermark/watermark_list_dlg.h"
@@ -66,6 +67,16 @@ TEST_CASE_FIXTURE(Manager, "New starts from the preview page, and adds only what
         settingsOf(*list.getAt(0)) ==
         WaterMarkSettings{
             .Name = "kept", .Text = "kept", .Unit = LengthUnit::Pixel, .PageWidth = 600, .PageHeight = 400});
+}
+
+TEST_CASE_FIXTURE(Manager, "the preview page is shown and typed with the decimal separator") {
+    run({}, [](Dialog& d) {
+        d.type(IDC_WMLIST_PAGE_SIZE, withLocalSeparator("8.5 x 11.25"));
+        d.focus(IDC_WMLIST_UNIT);
+        d.select(IDC_WMLIST_UNIT, 1);
+        CHECK(d.text(IDC_WMLIST_PAGE_SIZE) == withLocalSeparator("215.90 x 285.75"));
+        d.click(IDCANCEL);
+    });
 }
 
 TEST_CASE_FIXTURE(Manager, "Modify and Delete work on the selection, and Cancel stores nothing") {
