@@ -40,6 +40,10 @@ private:
 
 REGISTER_LISTENER("fresh-start", 1, FreshStart);
 
+const char* currentTestName() {
+    return doctest::getContextOptions()->currentTest->m_name;
+}
+
 int runTests(int argc, char** argv, void (*reset)()) {
     g_reset = reset;
     reportStrayDialogs([](const char* description) { FAIL_CHECK(doctest::String(description)); });

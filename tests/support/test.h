@@ -13,6 +13,8 @@
 /// which puts back whatever else the tests of the program share.
 int runTests(int argc, char** argv, void (*reset)());
 
+const char* currentTestName();
+
 namespace doctest {
 
 template <>
