@@ -4,7 +4,9 @@
 #include "util/units.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -18,13 +20,16 @@ double unitsPerInch(LengthUnit unit) {
     return unit == LengthUnit::Millimetre ? kMillimetresPerInch : 1;
 }
 
+double lengthInUnit(uint32_t points, LengthUnit unit) {
+    return points * unitsPerInch(unit) / kPointsPerInch;
+}
+
 CString formatSide(uint32_t points, LengthUnit unit, char separator) {
     return formatLocaleDouble(lengthInUnit(points, unit), unit == LengthUnit::Pixel ? 0 : 2, separator);
 }
 
 std::optional<uint32_t> parseSide(const CString& digits, uint32_t current, LengthUnit unit, char separator) {
-    double length = 0;
-    parseLocaleDouble(digits, &length, separator);
+    const double length = leadingNumber(digits, separator);
     const auto points =
         digits == formatSide(current, unit, separator) ? current : lengthInPoints(length, unit);
     return points == 0u ? std::nullopt : points;
@@ -32,15 +37,20 @@ std::optional<uint32_t> parseSide(const CString& digits, uint32_t current, Lengt
 
 } // namespace
 
-double lengthInUnit(uint32_t points, LengthUnit unit) {
-    return points * unitsPerInch(unit) / kPointsPerInch;
-}
-
 std::optional<uint32_t> lengthInPoints(double length, LengthUnit unit) {
     const double points = length * kPointsPerInch / unitsPerInch(unit) + kRoundingSlack;
     if (!(length >= 0 && points < UINT32_MAX + 1.0))
         return std::nullopt;
     return static_cast<uint32_t>(points);
+}
+
+CString formatLength(uint32_t points, LengthUnit unit, char separator) {
+    char text[32];
+    char* const end = std::to_chars(std::begin(text), std::end(text), lengthInUnit(points, unit),
+                                    std::chars_format::general, std::numeric_limits<double>::digits10)
+                          .ptr;
+    std::replace(text, end, '.', separator);
+    return std::string(text, end);
 }
 
 CString formatPageSize(PageSize size, LengthUnit unit, char separator) {

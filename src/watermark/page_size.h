@@ -15,9 +15,11 @@ struct PageSize {
     friend bool operator==(PageSize, PageSize) = default;
 };
 
-double lengthInUnit(uint32_t points, LengthUnit unit);
 /// Truncates. Nothing for a length that is negative or too large to store.
 std::optional<uint32_t> lengthInPoints(double length, LengthUnit unit);
+
+/// With as many decimals as it takes: "2", "25.4".
+CString formatLength(uint32_t points, LengthUnit unit, char separator = TqUI::g_systemInfo.getDecimalSep());
 
 /// "8.50 x 11.00", or "612 x 792" in pixels.
 CString formatPageSize(PageSize size, LengthUnit unit, char separator = TqUI::g_systemInfo.getDecimalSep());

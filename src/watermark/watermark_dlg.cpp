@@ -3,6 +3,7 @@
 #include "controls/dialog_texts.h"
 #include "resources/watermark_ids.h"
 #include "util/font_faces.h"
+#include "util/number_text.h"
 
 #include <fx/common_dialogs.h>
 #include <fx/menu.h>
@@ -72,6 +73,19 @@ CString nameFor(const CString& text) {
     return text.Left(length);
 }
 
+std::optional<double> typedNumber(CString text) {
+    return parseNumber(text.Trim());
+}
+
+/// Shows a length, or insists that its edit holds a number. It is never read back: only typing changes a
+/// length, since converting one to its unit and back could cost it a point.
+void exchangeLength(CDataExchange& exchange, int id, uint32_t points, LengthUnit unit) {
+    CString text = formatLength(points, unit);
+    DDX_Text(exchange, id, text);
+    if (exchange.IsSaving() && !typedNumber(text))
+        exchange.Fail("Enter a number.");
+}
+
 } // namespace
 
 CWaterMarkDlg::CWaterMarkDlg(CWnd* parent, CWaterMark& mark)
@@ -90,10 +104,10 @@ const fx::MessageMap& CWaterMarkDlg::GetMessageMap() const {
             fx::onCommand<&Self::OnChooseColor>(IDC_WM_COLOR),
             fx::onControl<&Self::OnFontChanged>(CBN_SELCHANGE, IDC_WM_FONT),
             fx::onControl<&Self::OnPositionChanged>(CBN_SELCHANGE, IDC_WM_POSITION),
-            fx::onCommand<&Self::OnValueChanged>(IDC_WM_FILL),
-            fx::onControl<&Self::OnValueChanged>(EN_CHANGE, IDC_WM_HEIGHT),
-            fx::onControl<&Self::OnValueChanged>(EN_CHANGE, IDC_WM_MARGIN),
-            fx::onCommand<&Self::takeValues>(IDC_WM_SAME_SCALE),
+            fx::onCommand<&Self::OnFillChanged>(IDC_WM_FILL),
+            fx::onControl<&Self::OnCharHeightChanged>(EN_CHANGE, IDC_WM_HEIGHT),
+            fx::onControl<&Self::OnMarginChanged>(EN_CHANGE, IDC_WM_MARGIN),
+            fx::onCommand<&Self::OnSameScaleChanged>(IDC_WM_SAME_SCALE),
             fx::onControl<&Self::OnAngleChosen>(CBN_SELCHANGE, IDC_WM_ANGLE),
             fx::onControl<&Self::OnAngleTyped>(CBN_KILLFOCUS, IDC_WM_ANGLE),
             fx::onControl<&Self::OnPaperChosen>(CBN_SELCHANGE, IDC_WM_PAGE_SIZE),
@@ -115,8 +129,8 @@ void CWaterMarkDlg::DoDataExchange(CDataExchange& exchange) {
     DDX_Control(exchange, IDC_WM_ANGLE, m_angleCombo);
     DDX_Check(exchange, IDC_WM_FILL, m_mark.Fill);
     DDX_Check(exchange, IDC_WM_SAME_SCALE, m_mark.SameScale);
-    DDX_Text(exchange, IDC_WM_HEIGHT, m_charHeight);
-    DDX_Text(exchange, IDC_WM_MARGIN, m_margin);
+    exchangeLength(exchange, IDC_WM_HEIGHT, m_mark.CharHeight, m_mark.Unit);
+    exchangeLength(exchange, IDC_WM_MARGIN, m_mark.Margin, m_mark.Unit);
 }
 
 bool CWaterMarkDlg::OnInitDialog() {
@@ -203,9 +217,21 @@ void CWaterMarkDlg::OnPositionChanged() {
     redrawPreview();
 }
 
-void CWaterMarkDlg::OnValueChanged() {
-    takeValues();
+void CWaterMarkDlg::OnFillChanged() {
+    m_mark.Fill = IsDlgButtonChecked(IDC_WM_FILL);
     redrawPreview();
+}
+
+void CWaterMarkDlg::OnSameScaleChanged() {
+    m_mark.SameScale = IsDlgButtonChecked(IDC_WM_SAME_SCALE);
+}
+
+void CWaterMarkDlg::OnCharHeightChanged() {
+    takeLength(IDC_WM_HEIGHT, m_mark.CharHeight);
+}
+
+void CWaterMarkDlg::OnMarginChanged() {
+    takeLength(IDC_WM_MARGIN, m_mark.Margin);
 }
 
 void CWaterMarkDlg::OnAngleChosen() {
@@ -237,23 +263,15 @@ void CWaterMarkDlg::OnShowPageSize() {
     m_pageControls.show(pageSize(), m_mark.Unit);
     for (const int label : {IDC_WM_HEIGHT_UNIT, IDC_WM_MARGIN_UNIT})
         SetDlgItemText(label, m_pageControls.unitName());
-    m_charHeight = lengthInUnit(m_mark.CharHeight, m_mark.Unit);
-    m_margin = lengthInUnit(m_mark.Margin, m_mark.Unit);
     UpdateData(false);
-    // Read back as they were rounded for showing, so that only typing makes them differ.
-    UpdateData();
     redrawPreview();
 }
 
-void CWaterMarkDlg::takeValues() {
-    const double oldCharHeight = m_charHeight;
-    const double oldMargin = m_margin;
-    UpdateData();
-    // A length that was not touched is not converted back, which could cost it a point.
-    if (m_charHeight != oldCharHeight)
-        m_mark.CharHeight = lengthInPoints(m_charHeight, m_mark.Unit).value_or(m_mark.CharHeight);
-    if (m_margin != oldMargin)
-        m_mark.Margin = lengthInPoints(m_margin, m_mark.Unit).value_or(m_mark.Margin);
+void CWaterMarkDlg::takeLength(int editId, uint32_t& points) {
+    if (const auto length = typedNumber(GetDlgItemText(editId))) {
+        points = lengthInPoints(*length, m_mark.Unit).value_or(points);
+        redrawPreview();
+    }
 }
 
 void CWaterMarkDlg::rebuildAndRedraw() {

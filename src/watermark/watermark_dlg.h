@@ -31,15 +31,18 @@ private:
     void OnChooseColor();
     void OnFontChanged();
     void OnPositionChanged();
-    void OnValueChanged();
+    void OnFillChanged();
+    void OnSameScaleChanged();
+    void OnCharHeightChanged();
+    void OnMarginChanged();
     void OnAngleChosen();
     void OnAngleTyped();
     void OnPaperChosen();
     void OnPageSizeTyped();
     void OnShowPageSize();
 
-    /// Reads the check boxes and the lengths into the watermark.
-    void takeValues();
+    /// Runs on every keystroke, so a text that is no length, or none yet, is passed over in silence.
+    void takeLength(int editId, uint32_t& points);
     void rebuildAndRedraw();
     void drawPreview();
     PageSize pageSize() const { return {m_mark.PageWidth, m_mark.PageHeight}; }
@@ -53,7 +56,4 @@ private:
     CComboBox m_fontCombo;
     CComboBox m_positionCombo;
     CComboBox m_angleCombo;
-    /// In the shown unit.
-    double m_charHeight = 0;
-    double m_margin = 0;
 };

@@ -57,7 +57,7 @@ TEST_CASE_FIXTURE(Editor, "the watermark editor shows every setting") {
         const std::pair<int, CString> texts[] = {
             {0, "Set watermark"},         {IDC_WM_NAME, "name"},
             {IDC_WM_TEXT, settings.Text}, {IDC_WM_FONT, face},
-            {IDC_WM_HEIGHT, "2"},         {IDC_WM_MARGIN, "0.25"},
+            {IDC_WM_HEIGHT, "2"},         {IDC_WM_MARGIN, formatLocaleDouble(0.25, 2)},
             {IDC_WM_POSITION, "Tile"},    {IDC_WM_ANGLE, "-30"},
             {IDC_WM_MARGIN_UNIT, "Inch"}, {IDC_WM_PAGE_SIZE, sizeText(17, 11)},
         };
@@ -92,24 +92,38 @@ TEST_CASE_FIXTURE(Editor, "typed lengths follow the unit and decimal separator, 
         d.select(IDC_WM_PAGE_SIZE, kA4Portrait);
         CHECK(mark.Unit == LengthUnit::Millimetre);
         CHECK(d.text(IDC_WM_PAGE_SIZE) == sizeText(209.9, 296.69));
-        CHECK(d.text(IDC_WM_HEIGHT) == "25.4");
+        CHECK(d.text(IDC_WM_HEIGHT) == formatLocaleDouble(25.4, 1));
         CHECK(d.text(IDC_WM_HEIGHT_UNIT) == "MM");
 
-        d.paste(IDC_WM_HEIGHT, "50.8");
-        d.paste(IDC_WM_MARGIN, "10");
-        for (const char* ignored : {"-1", "1e10"}) {
+        d.type(IDC_WM_HEIGHT, formatLocaleDouble(50.8, 1));
+        d.type(IDC_WM_MARGIN, " 10.5 ");
+        for (const char* ignored : {"-1", "1e10", "", "-", ".", "7e", "x"}) {
             d.paste(IDC_WM_HEIGHT, ignored);
             d.paste(IDC_WM_MARGIN, ignored);
         }
-        runDialog([&] { d.paste(IDC_WM_HEIGHT, "x"); }, messageBox("Enter a number."));
         CHECK(mark.CharHeight == 144);
-        CHECK(mark.Margin == 28);
+        CHECK(mark.Margin == 29);
 
         d.type(IDC_WM_PAGE_SIZE, sizeText(254, 127));
         d.focus(IDC_WM_TEXT);
         CHECK(mark.PageWidth == 720);
         CHECK(mark.PageHeight == 360);
     });
+}
+
+TEST_CASE_FIXTURE(Editor, "only accepting the editor complains of a length that is no number") {
+    const int result = run({.Name = "A", .Text = "A"}, [&](Dialog& d) {
+        d.paste(IDC_WM_MARGIN, "");
+        d.click(IDC_WM_FILL);
+        d.click(IDC_WM_SAME_SCALE);
+        CHECK_FALSE((mark.Fill || mark.SameScale));
+        d.click(IDC_WM_OK, messageBox("Enter a number."));
+        CHECK(d.hasFocus(IDC_WM_MARGIN));
+        d.type(IDC_WM_MARGIN, ".25");
+        d.press(VK_RETURN);
+    });
+    CHECK(result == IDOK);
+    CHECK(mark.Margin == 18);
 }
 
 TEST_CASE_FIXTURE(Editor, "the name is the first 17 bytes of the text, and cuts no double-byte character") {
