@@ -9,8 +9,6 @@
 
 #include <tqui/search_paths.h>
 
-#include <ranges>
-
 namespace {
 
 constexpr DialogText kTexts[] = {
@@ -87,9 +85,9 @@ void CShxDirDlg::OnAdd() {
 }
 
 void CShxDirDlg::OnDelete() {
-    const std::vector<int> selected = m_folders.GetSelItems();
-    for (const int position : selected | std::views::reverse)
-        m_folders.DeleteString(position);
+    // From the last, since deleting an item moves those behind it.
+    for (std::vector<int> selected = m_folders.GetSelItems(); !selected.empty(); selected.pop_back())
+        m_folders.DeleteString(selected.back());
     updateButtons();
     fillFontLists();
 }

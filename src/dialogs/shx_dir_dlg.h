@@ -6,7 +6,8 @@
 
 /// Edits the search paths and the replacement fonts, and itself applies and saves them.
 class CShxDirDlg : public CDialog {
-public:
+    DECLARE_DYNAMIC(CShxDirDlg, CDialog)
+
     /// The notify window, which may be null, gets WM_SEARCH_PATHS_CHANGED.
     CShxDirDlg(CWnd* parent, CWnd* notifyWindow);
 
