@@ -1,6 +1,7 @@
 #include "imaging/print_device.h"
 
 #include "imaging/dib.h"
+#include "imaging/polygon_cutting.h"
 #include "util/angles.h"
 #include "util/truncate.h"
 
@@ -17,6 +18,8 @@ constexpr int kMaxCoordinate = 100'000'000;
 constexpr double kMaxGdiRadius = 100'000;
 /// The same goes for the round ends of a line; a pen of this width covers any page.
 constexpr int kMaxPenWidth = 100'000;
+/// And for every row of a polygon, so one that reaches farther than this is cut down to what can show.
+constexpr int kMaxUncutCoordinate = 250'000;
 
 int toCoordinate(double value) {
     return std::clamp(truncateToInt(value), -kMaxCoordinate, kMaxCoordinate);
@@ -42,6 +45,37 @@ double sweepOf(double startAngle, double endAngle) {
 /// How many chords keep within a quarter of a device unit of an arc.
 int chordCount(double radius, double sweep) {
     return 1 + truncateToInt(sweep * std::sqrt(std::min<double>(std::abs(radius), kMaxCoordinate) / 2));
+}
+
+bool reachesFar(std::span<const CPoint> points) {
+    return std::ranges::any_of(points, [](CPoint point) {
+        return std::max(std::abs(point.x), std::abs(point.y)) > kMaxUncutCoordinate;
+    });
+}
+
+/// Fills polygons as one shape, without what lies so far outside the clip that not even its outline shows.
+void fillNearClip(HDC dc, std::span<const CPoint> points, std::span<const int32_t> counts) {
+    CRect clip;
+    if (GetClipBox(dc, &clip) == ERROR)
+        return;
+    const auto [left, right] = std::minmax(clip.left, clip.right);
+    const auto [top, bottom] = std::minmax(clip.top, clip.bottom);
+    const auto widened = [](double edge, int direction) {
+        return toCoordinate(edge + direction * kMaxPenWidth);
+    };
+    const CRect bounds(widened(left, -1), widened(top, -1), widened(right, 1), widened(bottom, 1));
+
+    std::vector<CPoint> cutPoints;
+    std::vector<int> cutCounts;
+    for (const int32_t count : counts) {
+        if (const auto part = cutPolygon(points.first(count), bounds); part.size() > 1) {
+            cutPoints.insert(cutPoints.end(), part.begin(), part.end());
+            cutCounts.push_back(static_cast<int>(part.size()));
+        }
+        points = points.subspan(count);
+    }
+    if (!cutCounts.empty())
+        PolyPolygon(dc, cutPoints.data(), cutCounts.data(), static_cast<int>(cutCounts.size()));
 }
 
 bool loadTurned(CDib& image, HBITMAP bitmap, int quarterTurns) {
@@ -187,7 +221,11 @@ void CPrintDevice::drawPolygon(int32_t first, int32_t last, const ExportVertex* 
     if (fillsDisabled || !vertices || first < 0 || last < first)
         return;
     const auto points = toDevice({vertices + first, vertices + last + 1});
-    Polygon(m_dc, points.data(), static_cast<int>(points.size()));
+    const auto count = static_cast<int32_t>(points.size());
+    if (reachesFar(points))
+        fillNearClip(m_dc, points, {&count, 1});
+    else
+        Polygon(m_dc, points.data(), count);
 }
 
 void CPrintDevice::drawPolyPolygon(const ExportVertex* vertices, const int32_t* counts,
@@ -199,7 +237,10 @@ void CPrintDevice::drawPolyPolygon(const ExportVertex* vertices, const int32_t* 
         if (count < 0 || __builtin_add_overflow(total, count, &total))
             return;
     const auto points = toDevice({vertices, static_cast<size_t>(total)});
-    PolyPolygon(m_dc, points.data(), counts, static_cast<int>(polygonCount));
+    if (reachesFar(points))
+        fillNearClip(m_dc, points, {counts, polygonCount});
+    else
+        PolyPolygon(m_dc, points.data(), counts, static_cast<int>(polygonCount));
 }
 
 void CPrintDevice::setColor(COLORREF color, int32_t) {

@@ -102,6 +102,13 @@ TEST_CASE("damaged watermark files") {
     });
 }
 
+TEST_CASE("a watermark of the greatest height does not keep GDI busy") {
+    CWaterMark mark;
+    settingsOf(mark) = {.Text = std::string(500, 'o'), .CharHeight = UINT32_MAX, .SameScale = false};
+    // Only for the watch that is kept on a seed's time.
+    forEachSeed(1, [&](Mutator&) { CHECK(mark.renderToDC(PixelCanvas(120, 80), 120, 80)); });
+}
+
 TEST_CASE("damaged pen-set files") {
     storeSet("Thin", 0.25);
     readDamagedFiles("pens.qps", kQpsHeader + qpsSet("Thin", 0.01) + qpsSet("Bold", 0.5, 3), 200,

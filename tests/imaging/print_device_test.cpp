@@ -263,3 +263,22 @@ TEST_CASE("an image is stretched, offset, made upright and clipped") {
         CHECK(page.canvas.picture() == "..");
     }
 }
+
+TEST_CASE("a polygon that reaches far beyond the page fills it as a small one of that shape does") {
+    const auto filled = [](double reach) {
+        const PixelCanvas page(8, 8);
+        CPrintDevice device;
+        device.setDC(page);
+        device.beginDraw(0, 0, 0, 8, 8, 0);
+        // The half below the diagonal, a hole in it, and a triangle that misses the page.
+        const ExportVertex vertices[] = {{-reach, -reach}, {reach, reach}, {-reach, reach}, {0, 4},
+                                         {3, 4},           {3, 7},         {0, 7},          {reach, 0},
+                                         {2 * reach, 0},   {reach, 9}};
+        const int32_t counts[] = {3, 4, 3};
+        device.drawPolyPolygon(vertices, counts, 3);
+        device.endDraw();
+        return page.picture();
+    };
+    CHECK(filled(4e7) == filled(20));
+    CHECK(filled(20).starts_with("#......./##....../###...../####..../#####.../#..###../"));
+}
