@@ -125,7 +125,9 @@ TEST_CASE("the logs stay inside the application-data folder, and the shell gets 
 TEST_CASE("the history lists the logs in the order of their texts and shows the selected one") {
     const ScratchLogs logs;
     REQUIRE(createDirectoryChain(logs.folder));
-    const std::string longLog(100'000, 'x');
+    std::string longLog;
+    while (longLog.size() < 100'000)
+        longLog += "One more drawing was converted.\r\n";
     writeFile(logs.path("2009_3_7_9_5_30.log"), std::string("March\0hidden", 12));
     writeFile(logs.path("2009_10_1_8_0_0.log"), longLog);
     for (const char* name : {"2009_3_7_9_5_30_.log", "notes.log", "2009_1_1_1_1_1.txt"})
