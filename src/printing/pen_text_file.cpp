@@ -4,6 +4,8 @@
 #include "util/color_index.h"
 #include "util/number_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,11 +20,26 @@ std::optional<double> finiteNumber(const CString& text) {
     return std::isnan(number) ? std::nullopt : std::optional(number);
 }
 
+/// Whether the text, after white space, begins with a number as the standard conversion reads one. A width
+/// has to: "5,abc" or "5," is no pen of width 0.
+bool beginsWithNumber(const CString& text) {
+    const std::string_view view = text.View();
+    size_t next = std::min(view.find_first_not_of(" \t\n\v\f\r"), view.size());
+    const auto skip = [&](std::string_view characters) {
+        if (next < view.size() && characters.find(view[next]) != std::string_view::npos)
+            ++next;
+    };
+    skip("+-");
+    skip(".");
+    return next < view.size() && std::isdigit(static_cast<unsigned char>(view[next]));
+}
+
 /// "colour, width", or a width alone, which prints in colour 0.
 std::optional<TqUI::tagPENWIDTHS> parsePen(const CString& text) {
     const int comma = text.Find(',');
     const long color = std::strtol(text.Left(comma), nullptr, 10);
-    const auto width = finiteNumber(text.Mid(comma + 1));
+    const CString widthText = text.Mid(comma + 1);
+    const auto width = beginsWithNumber(widthText) ? finiteNumber(widthText) : std::nullopt;
     if (!isColorIndex(color) || !width || *width < 0 || *width >= kWidthLimit)
         return std::nullopt;
     return TqUI::tagPENWIDTHS{*width, static_cast<int32_t>(*width), static_cast<int16_t>(color)};

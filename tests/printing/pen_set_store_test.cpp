@@ -217,8 +217,8 @@ TEST_CASE("loadByParam takes a text file whole or not at all") {
     const std::string other = "PenSetName=x\nMinWidth=1\nPen_3=1,1\n";
     for (const std::string& text :
          {other + "Pen_4=300,1", other + "Pen_4=4294967297,1", other + "Pen_4=5,1000", other + "Pen_4=5,-1",
-          other + "Pen_4=5,nan", "MinWidth=inf\n" + other, std::string("MinWidth=1"),
-          std::string("PenSetName=x")}) {
+          other + "Pen_4=5,nan", other + "Pen_4=5,abc", other + "Pen_4=5, ", "MinWidth=inf\n" + other,
+          std::string("MinWidth=1"), std::string("PenSetName=x")}) {
         CAPTURE(text);
         CHECK(loadFails(folder.write("a.txt", text), "Pen sets file format error!"));
     }
