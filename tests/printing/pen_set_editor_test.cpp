@@ -209,6 +209,16 @@ TEST_CASE("every set but the last can be deleted") {
     });
     CHECK(storedSets() == CStringArray{"B"});
     CHECK(g_currentPenSetName == "B");
+
+    // The changes of a deleted set are offered for saving like those of any set that is left.
+    storeSet("C", 3);
+    editPens(IDCANCEL, [](Dialog& d) {
+        typeWidth(d, 1, "5");
+        d.click(IDC_PEN_DELETE_SET, messageBox(kDeleteQuestion, IDYES), messageBox(kSaveQuestion, IDYES));
+        CHECK(d.items(IDC_PEN_SETS) == CStringArray{"C"});
+    });
+    CHECK(storedWidth("B") == 5);
+    CHECK(g_currentPenSetName == "C");
 }
 
 TEST_CASE("the pen editor leaves no GDI object behind") {
