@@ -17,6 +17,11 @@ TEST_CASE("the text prompt hands its text back on OK only") {
               d.click(IDCANCEL);
           }) == 2);
     CHECK(text == "Default");
+    CHECK(runDialog(ask, [](Dialog& d) {
+              d.type(1349, "Other");
+              d.closeBox();
+          }) == 2);
+    CHECK(text == "Default");
 
     CHECK(runDialog(ask, [](Dialog& d) {
               d.type(1349, "");
@@ -34,6 +39,7 @@ TEST_CASE("the question answers with its button, and Enter means No") {
 
     CHECK(runDialog(ask, [](Dialog& d) { d.press(VK_RETURN); }) == 1084);
     CHECK(runDialog(ask, [](Dialog& d) { d.press(VK_ESCAPE); }) == 2);
+    CHECK(runDialog(ask, [](Dialog& d) { d.closeBox(); }) == 2);
     CHECK(runDialog(ask, [](Dialog& d) {
               CHECK(d.text(1081) == "Overwrite?");
               CHECK(d.text(1083) == "Alle");

@@ -226,6 +226,12 @@ void Dialog::pressKey(UINT key) {
     settle();
 }
 
+void Dialog::pressCloseBox() {
+    // What the title bar posts for a click on its close box.
+    PostMessageA(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    settle();
+}
+
 void Dialog::check(int id, bool checked) {
     if (isChecked(id) != checked)
         pressControl(id);

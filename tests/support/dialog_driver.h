@@ -104,6 +104,11 @@ public:
     void press(UINT key, Scripts... scripts) {
         runDialog([&] { pressKey(key); }, scripts...);
     }
+    /// Clicks the close box of the title bar.
+    template <class... Scripts>
+    void closeBox(Scripts... scripts) {
+        runDialog([&] { pressCloseBox(); }, scripts...);
+    }
     /// Moves the pointer to a point of the control's client area and gives it the mouse messages.
     void mouse(int id, CPoint point, std::initializer_list<UINT> messages);
     /// Clicks a check box unless it already is as wanted.
@@ -134,6 +139,7 @@ private:
     HMENU menu() const;
     void pressControl(int id);
     void pressKey(UINT key);
+    void pressCloseBox();
 
     HWND m_window;
 };

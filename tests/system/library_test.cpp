@@ -12,5 +12,7 @@ TEST_CASE("getAppDataPath names one existing folder, without a trailing backslas
 
 TEST_CASE("showAbout finds its template in the DLL and tells how it was closed") {
     CHECK(runDialog(showAbout, pressButton(IDOK)) == 1);
+    CHECK(runDialog(showAbout, pressButton(IDCANCEL)) == 2);
     CHECK(runDialog(showAbout, [](Dialog& d) { d.press(VK_ESCAPE); }) == 2);
+    CHECK(runDialog(showAbout, [](Dialog& d) { d.closeBox(); }) == 2);
 }
