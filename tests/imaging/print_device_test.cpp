@@ -222,6 +222,19 @@ TEST_CASE("a page leaves the context as it found it, and leaks nothing") {
           }) == 0);
 }
 
+TEST_CASE("a device that goes away in the middle of a page, as when a render throws, leaks nothing") {
+    const PixelCanvas canvas(4, 4);
+    CHECK(leakedGdiObjects([&] {
+              CPrintDevice device;
+              device.setDC(canvas);
+              device.beginDraw(0, 0, 0, 4, 4, 0);
+              device.setColor(kRed, 1);
+              device.setLineWidth(2);
+          }) == 0);
+    CHECK(GetCurrentObject(canvas, OBJ_PEN) == GetStockObject(BLACK_PEN));
+    CHECK(GetCurrentObject(canvas, OBJ_BRUSH) == GetStockObject(WHITE_BRUSH));
+}
+
 TEST_CASE("an image turns with the page, and the upward mapping is back afterwards") {
     const char* const expected[] = {"...../...../.RGB./.CMY.", "..../..BY/..GM/..RC/....",
                                     ".YMC./.BGR./...../.....", "..../CR../MG../YB../...."};
