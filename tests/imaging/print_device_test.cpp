@@ -102,9 +102,13 @@ TEST_CASE("colours are mapped by the colour mode, except an entity colour") {
         page.flood(c.given);
         CHECK(page.canvas.count(c.drawn) == 4);
     }
+    page.device.setColorMode(kGreyLevels);
     page.device.setEntityColor(kRed);
     page.device.drawPoint(0, 1, 0);
     CHECK(page.canvas.picture() == "##/R#");
+    CHECK(page.device.colorMode == kGreyLevels);
+    page.flood(kRed);
+    CHECK(page.canvas.count(RGB(76, 76, 76)) == 4);
 }
 
 TEST_CASE("the line width outlasts a colour change, and a tiny change keeps the pen") {
@@ -165,8 +169,16 @@ TEST_CASE("polygons are filled, with holes, unless fills are disabled or the ran
     page.device.drawPolygon(0, 3, vertices);
     page.device.drawPolyPolygon(vertices, counts, 2);
     CHECK(page.canvas.count(kBlack) == 0);
+    // Lines and arcs are not fills.
+    page.device.moveTo(0, 1, 0);
+    page.device.lineTo(7, 1, 0);
+    CHECK(page.canvas.count(kBlack) == 7);
+    page.device.drawArc(3, 4, 0, 2, 0, kPi);
+    CHECK(page.canvas.count(kBlack) > 7);
 
     page.device.fillsDisabled = false;
+    page.flood(kWhite);
+    page.device.setColor(kBlack, 7);
     page.device.drawPolyPolygon(vertices, counts, 2);
     CHECK(page.canvas.boundsOf(kWhite) == CRect(2, 2, 5, 5));
     page.device.setColor(kRed, 1);
