@@ -102,9 +102,13 @@ TEST_CASE("colours are mapped by the colour mode, except an entity colour") {
         page.flood(c.given);
         CHECK(page.canvas.count(c.drawn) == 4);
     }
+    page.device.setColorMode(kGreyLevels);
     page.device.setEntityColor(kRed);
     page.device.drawPoint(0, 1, 0);
     CHECK(page.canvas.picture() == "##/R#");
+    CHECK(page.device.colorMode == kGreyLevels);
+    page.flood(kRed);
+    CHECK(page.canvas.count(RGB(76, 76, 76)) == 4);
 }
 
 TEST_CASE("the line width outlasts a colour change, and a tiny change keeps the pen") {
@@ -165,8 +169,16 @@ TEST_CASE("polygons are filled, with holes, unless fills are disabled or the ran
     page.device.drawPolygon(0, 3, vertices);
     page.device.drawPolyPolygon(vertices, counts, 2);
     CHECK(page.canvas.count(kBlack) == 0);
+    // Lines and arcs are not fills.
+    page.device.moveTo(0, 1, 0);
+    page.device.lineTo(7, 1, 0);
+    CHECK(page.canvas.count(kBlack) == 7);
+    page.device.drawArc(3, 4, 0, 2, 0, kPi);
+    CHECK(page.canvas.count(kBlack) > 7);
 
     page.device.fillsDisabled = false;
+    page.flood(kWhite);
+    page.device.setColor(kBlack, 7);
     page.device.drawPolyPolygon(vertices, counts, 2);
     CHECK(page.canvas.boundsOf(kWhite) == CRect(2, 2, 5, 5));
     page.device.setColor(kRed, 1);
@@ -220,6 +232,19 @@ TEST_CASE("a page leaves the context as it found it, and leaks nothing") {
               CHECK(GetCurrentObject(page.canvas, OBJ_BRUSH) == GetStockObject(WHITE_BRUSH));
               CHECK(PtVisible(page.canvas, 0, 1));
           }) == 0);
+}
+
+TEST_CASE("a device that goes away in the middle of a page, as when a render throws, leaks nothing") {
+    const PixelCanvas canvas(4, 4);
+    CHECK(leakedGdiObjects([&] {
+              CPrintDevice device;
+              device.setDC(canvas);
+              device.beginDraw(0, 0, 0, 4, 4, 0);
+              device.setColor(kRed, 1);
+              device.setLineWidth(2);
+          }) == 0);
+    CHECK(GetCurrentObject(canvas, OBJ_PEN) == GetStockObject(BLACK_PEN));
+    CHECK(GetCurrentObject(canvas, OBJ_BRUSH) == GetStockObject(WHITE_BRUSH));
 }
 
 TEST_CASE("an image turns with the page, and the upward mapping is back afterwards") {

@@ -14,9 +14,15 @@ int slotOf(Operation operation) {
     return static_cast<int>(std::bit_cast<Representation>(operation).offsetPlusOne / sizeof(void*));
 }
 
+/// Whether the operations follow each other in their interface, in this order, from the slot `first`.
+template <class... Operations>
+bool occupySlotsFrom(int first, Operations... operations) {
+    int slot = first;
+    return ((slotOf(operations) == slot++) && ...);
+}
+
 /// Whether the operations are the first ones of their interface, in this order.
 template <class... Operations>
 bool occupySlotsInOrder(Operations... operations) {
-    int slot = 0;
-    return ((slotOf(operations) == slot++) && ...);
+    return occupySlotsFrom(0, operations...);
 }
