@@ -61,16 +61,18 @@ constexpr MacroItem kMacroItems[] = {
 };
 constexpr UINT kLastMacroCommand = ID_WM_FIRST_MACRO + std::size(kMacroItems) - 1;
 
-constexpr int kNameBytes = 17;
+constexpr size_t kNameBytes = 17;
 /// The degrees between the entries of the angle box.
 constexpr int kAngleStep = 45;
 
-/// The start of a text, which never ends on what could be the lead byte of a longer character.
+/// The whole characters that start in the first bytes of a text. Counting by character, not by the value of
+/// the last byte, since a trail byte may have the value of a lead byte.
 CString nameFor(const CString& text) {
-    int length = kNameBytes;
-    while (length < text.GetLength() && IsDBCSLeadByte(text.View()[length - 1]))
-        ++length;
-    return text.Left(length);
+    const std::string_view whole = text.View();
+    size_t length = 0;
+    while (length < kNameBytes && length < whole.size())
+        length += fx::characterLength(whole, length);
+    return CString(whole.substr(0, length));
 }
 
 std::optional<double> typedNumber(CString text) {

@@ -133,6 +133,11 @@ TEST_CASE_FIXTURE(Editor, "the name is the first 17 bytes of the text, and cuts 
         d.paste(IDC_WM_TEXT, "sixteen bytes : \xD6\x40 and more");
         CHECK(d.text(IDC_WM_NAME) ==
               (isDoubleByteRun() ? "sixteen bytes : \xD6\x40..." : "sixteen bytes : \xD6..."));
+        // Ten characters of two bytes each, whose trail bytes could all be lead bytes.
+        const CString wide =
+            "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0";
+        d.paste(IDC_WM_TEXT, wide);
+        CHECK(d.text(IDC_WM_NAME) == wide.Left(isDoubleByteRun() ? 18 : 17) + "...");
         d.paste(IDC_WM_TEXT, "seventeen bytes !!");
         d.click(IDC_WM_OK);
     });
