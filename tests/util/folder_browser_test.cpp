@@ -1,9 +1,12 @@
 #include "util/folder_browser.h"
 
+#include "util/paths.h"
+
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 namespace {
@@ -11,24 +14,60 @@ namespace {
 // The labels of the shell's browser.
 constexpr int kTitle = 0x3742;
 constexpr int kStatus = 0x3743;
+constexpr int kTree = 0x3741;
+
+HTREEITEM treeItem(HWND tree, UINT relation, HTREEITEM from = nullptr) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from)));
+}
+
+/// The name of the folder selected in the browser's tree.
+CString selectedName(HWND tree) {
+    char text[MAX_PATH] = "";
+    TVITEMA request{};
+    request.mask = TVIF_TEXT;
+    request.hItem = treeItem(tree, TVGN_CARET);
+    request.pszText = text;
+    request.cchTextMax = MAX_PATH;
+    return request.hItem && SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request)) ? text
+                                                                                                    : "";
+}
+
+/// What a click on an item of the tree does.
+void selectItem(Dialog& d, HTREEITEM item) {
+    SendMessageA(d.item(kTree), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    d.settle();
+}
 
 } // namespace
 
 TEST_CASE("browseForFolder starts at the given folder, shows the selection and returns the choice") {
-    const TempFolder first, second;
-    CString path = first.path();
+    const TempFolder folder;
+    const CString name = getFileNameWithExt(folder.path());
+    const CString parent = folder.path().Left(folder.path().GetLength() - name.GetLength() - 1);
+    CString path = folder.path();
     const UINT errorMode = GetErrorMode();
-    const auto chooseSecond = [&](Dialog& d) {
+    const auto chooseParentAndBack = [&](Dialog& d) {
         CHECK(d.text(kTitle) == "Pick one");
-        CHECK(d.text(kStatus) == first.path());
+        CHECK(d.text(kStatus) == folder.path());
         CHECK((GetErrorMode() & SEM_FAILCRITICALERRORS) != 0);
-        SendMessageA(d.handle(), BFFM_SETSELECTIONA, TRUE,
-                     reinterpret_cast<LPARAM>(second.path().GetString()));
-        CHECK(d.text(kStatus) == second.path());
+        // Wine's browser may fill its tree anew soon after it opened, when the system tells it of a change of
+        // drives, and fall back to the desktop: then the folder is picked again, as a user would.
+        for (int attempt = 0; attempt < 30 && selectedName(d.item(kTree)) != name; ++attempt) {
+            SendMessageA(d.handle(), BFFM_SETSELECTIONA, TRUE,
+                         reinterpret_cast<LPARAM>(folder.path().GetString()));
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            d.settle();
+        }
+        const HTREEITEM item = treeItem(d.item(kTree), TVGN_CARET);
+        selectItem(d, treeItem(d.item(kTree), TVGN_PARENT, item));
+        CHECK(d.text(kStatus) == parent);
+        selectItem(d, item);
+        CHECK(d.text(kStatus) == folder.path());
         d.click(IDOK);
     };
-    CHECK(runDialog([&] { return browseForFolder(nullptr, "Pick one", path); }, chooseSecond));
-    CHECK(path == second.path());
+    CHECK(runDialog([&] { return browseForFolder(nullptr, "Pick one", path); }, chooseParentAndBack));
+    CHECK(path == folder.path());
     CHECK(GetErrorMode() == errorMode);
 }
 
