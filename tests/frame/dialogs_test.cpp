@@ -27,7 +27,8 @@ BOOL CALLBACK collectTemplateId(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
 
 std::set<int> templateIds() {
     std::set<int> ids;
-    EnumResourceNamesA(AfxGetResourceHandle(), RT_DIALOG, collectTemplateId, reinterpret_cast<LONG_PTR>(&ids));
+    EnumResourceNamesA(AfxGetResourceHandle(), RT_DIALOG, collectTemplateId,
+                       reinterpret_cast<LONG_PTR>(&ids));
     ids.erase(ids.lower_bound(kFirstTestTemplate), ids.end());
     return ids;
 }
