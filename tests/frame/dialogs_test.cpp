@@ -1,5 +1,6 @@
 // What holds for every dialog of the library.
 #include "frame/dialog_catalog.h"
+#include "support/display.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
 #include "support/temp_folder.h"
@@ -48,8 +49,12 @@ bool isMadeFrom(HWND dialog, int templateId) {
     return std::ranges::includes(controlIds(dialog), controlIds(bare));
 }
 
+CString languageFile(const char* name) {
+    return getFileDriveDir(fx::programPath()) + name;
+}
+
 CString englishFile() {
-    return getFileDriveDir(fx::programPath()) + "english.lan";
+    return languageFile("english.lan");
 }
 
 /// English with 30% more characters in each text: its own letters and blanks once more.
@@ -61,7 +66,7 @@ void loadLongerLanguage() {
         std::string more;
         std::ranges::copy_if(text, std::back_inserter(more),
                              [](unsigned char c) { return c == ' ' || std::isalpha(c); });
-        language += line + CString(more.c_str()).Left(static_cast<int>(text.size() * 3 + 9) / 10) + "\n";
+        language += line + CString(more.c_str()).Left(static_cast<int>(text.size() + 2) / 3) + "\n";
     }
     const TempFolder folder;
     REQUIRE(InitLanguageDLL(folder.write("longer.lan", language.View())));
@@ -84,8 +89,12 @@ TEST_CASE("the English file beside the program gives back the texts that need es
           "there must be at least one sets!\nCan't delete this sets!");
 }
 
-TEST_CASE("every dialog is laid out soundly") {
+TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
+    REQUIRE(screenDpi() == requestedDpi());
     SUBCASE("in English") {}
+    SUBCASE("in German") {
+        REQUIRE(InitLanguageDLL(languageFile("german.lan")));
+    }
     SUBCASE("in a language of longer texts") {
         loadLongerLanguage();
     }
