@@ -34,7 +34,7 @@ CStringW extendedForm(const CStringW& path) {
 /// Creates a new, empty file beside `path`, under a name that no other file had, and returns that name.
 std::optional<CStringW> createFileBeside(std::wstring_view path, CFile& file) {
     const CStringW folder(path.substr(0, path.find_last_of(L"\\/:") + 1));
-    // Only a writer in the same folder in the same millisecond can meet the same first name.
+    // Names from the clock and the process seldom meet; one that another writer holds is passed over.
     DWORD number = GetTickCount() ^ (GetCurrentProcessId() << 16);
     for (int tries = 0; tries < kTemporaryNameTries; ++tries, ++number) {
         const CStringW name = extendedForm(folder + L"~tq" + std::to_wstring(number) + L".tmp");
