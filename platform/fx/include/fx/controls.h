@@ -27,6 +27,8 @@ class CEdit : public CWnd {
     void ReplaceSel(const char* text) { SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text)); }
     /// What is shown in place of each character; 0 shows the text itself.
     void SetPasswordChar(char mask) { SendMessage(EM_SETPASSWORDCHAR, static_cast<BYTE>(mask)); }
+    /// The most that the user can type; a text that is set may be longer.
+    void SetLimitText(int count) { SendMessage(EM_LIMITTEXT, count); }
 };
 
 /// What list boxes and combo boxes have in common: the same operations, under different messages.
