@@ -51,9 +51,10 @@ private:
 
     void chooseUnit(bool millimetres);
     /// Between inches and the chosen unit.
+    double inUnit(double inches) const;
     CString widthText(double inches) const;
     double toInches(double width) const;
-    /// In inches; 0 when the text does not begin with a number.
+    /// In inches; 0 when the text does not begin with a number, and the width shown when it is untouched.
     double readMinWidth() const;
 
     CStaticEx m_colorSwatch;
