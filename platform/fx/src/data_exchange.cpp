@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -11,10 +10,11 @@ CString format(Number value) {
     if constexpr (std::is_integral_v<Number>) {
         return std::to_string(value);
     } else {
-        // Not printf, whose decimal point follows the locale that the host gives the C runtime.
+        // Not printf, whose decimal point follows the locale that the host gives the C runtime. The shortest
+        // text that reads back as the same number, so that a value left alone comes back unchanged.
         char text[32];
-        const auto written = std::to_chars(std::begin(text), std::end(text), value,
-                                           std::chars_format::general, std::numeric_limits<Number>::digits10);
+        const auto written =
+            std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general);
         return std::string(text, written.ptr);
     }
 }
