@@ -4,14 +4,11 @@
 #include "util/number_text.h"
 
 void showLocaleDouble(HWND edit, double value, short decimals, char separator) {
-    SetWindowTextA(edit, formatLocaleDouble(value, decimals, separator));
-    SendMessageA(edit, EM_SETMODIFY, FALSE, 0);
+    fx::fillEdit(edit, formatLocaleDouble(value, decimals, separator));
 }
 
 bool showsLocaleDouble(HWND edit, double value, short decimals, char separator) {
-    // The text is compared too, for a field that was filled some other way since.
-    return !SendMessageA(edit, EM_GETMODIFY, 0, 0) &&
-           fx::windowText(edit) == formatLocaleDouble(value, decimals, separator);
+    return fx::holdsFilledText(edit, formatLocaleDouble(value, decimals, separator));
 }
 
 std::optional<double> readLocaleDouble(HWND edit, double shown, short decimals) {

@@ -6,10 +6,8 @@
 
 #include <optional>
 
-// A number shown in an edit is rounded to the places shown, but reading the edit back must not round a value
-// that the user left alone: 1/3 shown as 0.333333 stays 1/3, and 4e-7 shown as 0.000000 stays 4e-7. So a
-// field counts as untouched while the user has not changed its text since it was filled, and it then gives
-// back the number that it was filled with.
+// Numbers with the user's decimal separator, which read back as the number shown while the user leaves the
+// text as it was filled (fx::fillEdit).
 
 /// Fills an edit with a number written with the separator, as a text that the user has not changed yet.
 void showLocaleDouble(HWND edit, double value, short decimals,
