@@ -54,7 +54,8 @@ private:
     double inUnit(double inches) const;
     CString widthText(double inches) const;
     double toInches(double width) const;
-    /// In inches; 0 when the text does not begin with a number, and the width shown when it is untouched.
+    /// In inches: the width shown while the user leaves the text alone, else the number that the text begins
+    /// with, or 0.
     double readMinWidth() const;
 
     CStaticEx m_colorSwatch;
