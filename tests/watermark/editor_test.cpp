@@ -9,6 +9,8 @@
 #include "util/number_text.h"
 #include "watermark/watermark_dlg.h"
 
+#include <tqui/cursors.h>
+
 #include <colordlg.h>
 
 namespace {
@@ -66,6 +68,8 @@ TEST_CASE_FIXTURE(Editor, "the watermark editor shows every setting") {
         CHECK_FALSE(d.isChecked(IDC_WM_FILL));
         CHECK(d.isChecked(IDC_WM_SAME_SCALE));
         CHECK(d.pixel(IDC_WM_COLOR, {5, 5}) == colors::kBlue);
+        for (const int canvas : {IDC_WM_PREVIEW, IDC_WM_COLOR})
+            CHECK(d.cursorOver(canvas) == TqUI::g_cursor[TqUI::Cursor::kPointingHand]);
     });
     CHECK(settingsOf(mark) == settings);
 }
