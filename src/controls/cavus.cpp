@@ -53,6 +53,11 @@ const fx::MessageMap& CCavus::GetMessageMap() const {
     return map;
 }
 
+void CCavus::PreSubclassWindow() {
+    ModifyStyle(0, SS_NOTIFY);
+    CPaintedStatic::PreSubclassWindow();
+}
+
 bool CCavus::CreateBuffer(WORD bitCount) {
     const CRect client = GetClientRect();
     return CreateBufferSized(client.Width(), client.Height(), bitCount);

@@ -80,6 +80,8 @@ public:
 
 protected:
     const fx::MessageMap& GetMessageMap() const override;
+    /// A static without SS_NOTIFY lets the mouse pass through to its parent, so the canvas adds it.
+    void PreSubclassWindow() override;
 
 private:
     void OnPaint();

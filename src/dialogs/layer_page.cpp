@@ -135,8 +135,11 @@ void CLayerPage::OnDestroy() {
 
 // The rows.
 
-void CLayerPage::addLayerRow(int row, const char* name, bool on, int16_t colorIndex, const char* linetype) {
-    m_list.InsertItem(row, name);
+void CLayerPage::addLayerRow(int index, const char* name, bool on, int16_t colorIndex, const char* linetype) {
+    // The list puts a row named beyond its end at the end, and refuses one named before its start.
+    const int row = m_list.InsertItem(index, name);
+    if (row < 0)
+        return;
     setRowOn(row, on);
     setRowColor(row, colorIndex);
     m_list.SetItemText(row, kLinetypeColumn, linetype);
@@ -144,8 +147,8 @@ void CLayerPage::addLayerRow(int row, const char* name, bool on, int16_t colorIn
 
 void CLayerPage::readLayerRow(int row, char* name, bool* on, int16_t* colorIndex, COLORREF* color,
                               char* linetype) const {
-    if (row >= m_list.GetItemCount())
-        return; // A layer that the host has added meanwhile.
+    if (row < 0 || row >= m_list.GetItemCount())
+        return; // A layer that the host has added meanwhile, or that has no row.
     fx::copyText(name, kLayerTextBufferSize, m_list.GetItemText(row));
     fx::copyText(linetype, kLayerTextBufferSize, m_list.GetItemText(row, kLinetypeColumn));
     *on = isRowOn(row);
@@ -164,14 +167,14 @@ void CLayerPage::setRowOn(int row, bool on) {
 
 int16_t CLayerPage::rowColor(int row) const {
     const int image = m_list.GetItemImage(row, kColorColumn);
-    return image < kFirstSwatchImage ? m_colorsWithoutImage.at(row)
-                                     : static_cast<int16_t>(colorIndexOfSwatch(image));
+    return static_cast<int16_t>(image < kFirstSwatchImage ? m_list.GetItemData(row)
+                                                          : colorIndexOfSwatch(image));
 }
 
 void CLayerPage::setRowColor(int row, int16_t colorIndex) {
     const bool hasImage = isColorIndex(colorIndex);
-    if (!hasImage)
-        m_colorsWithoutImage[row] = colorIndex;
+    // A colour outside the table has no image to hold it, so the row holds it.
+    m_list.SetItemData(row, colorIndex);
     m_list.SetItem(row, kColorColumn, colorIndexName(colorIndex),
                    hasImage ? swatchImage(colorIndex) : I_IMAGENONE);
 }

@@ -6,12 +6,12 @@
 #include <fx/property_sheet.h>
 
 #include <cstdint>
-#include <map>
 
 class CDrawing;
 
 /// Edits the layers of a drawing. Until OK the edits live in the list alone: a row is the layer of the same
-/// index, and the images of its cells are the layer's state and colour.
+/// index, and the images of its cells are the layer's state and colour (a colour outside the table, which has
+/// no image, is the row's data).
 class CLayerPage : public CPropertyPage {
     DECLARE_DYNCREATE(CLayerPage, CPropertyPage)
 
@@ -23,7 +23,7 @@ class CLayerPage : public CPropertyPage {
     void refillLinetypeCombo();
 
     // For the drawing's callbacks.
-    void addLayerRow(int row, const char* name, bool on, int16_t colorIndex, const char* linetype);
+    void addLayerRow(int index, const char* name, bool on, int16_t colorIndex, const char* linetype);
     void addLinetype(const char* name) { m_linetypeCombo.AddString(name); }
     /// Both texts have kLayerTextBufferSize bytes.
     void readLayerRow(int row, char* name, bool* on, int16_t* colorIndex, COLORREF* color,
@@ -78,8 +78,6 @@ private:
     CImageList m_images;
     CStaticNP m_colorPatch;
 
-    /// By row, the colour indices that lie outside the table, for which there is no image.
-    std::map<int, int16_t> m_colorsWithoutImage;
     bool m_changingRows = false;
     bool m_renaming = false;
 };

@@ -149,8 +149,7 @@ void CPrintDlg::OnOK() {
     saveSettings();
     if (!UpdateData())
         return;
-    if (const auto mode = deviceMode())
-        mode->dmCopies = static_cast<short>(m_copies);
+    keepCopies(m_copies);
     EndDialog(IDOK);
 }
 
@@ -175,6 +174,10 @@ void CPrintDlg::OnAreaChosen() {
 
 void CPrintDlg::OnWindowPick() {
     saveSettings();
+    // For the next showing, which takes them from the printer's settings; without a word about copies
+    // that Print would refuse, which are not kept.
+    if (const auto copies = typedCopies())
+        keepCopies(*copies);
     EndDialog(kPickWindow);
 }
 
@@ -237,6 +240,19 @@ void CPrintDlg::showPrinter() {
     SetDlgItemText(IDC_PRINT_DEVICE, kDeviceSet.lookUp() + (" [" + name.Replace("&", "&&") + "]"));
     if (const auto mode = deviceMode())
         showCopies(mode->dmCopies);
+}
+
+std::optional<int> CPrintDlg::typedCopies() const {
+    BOOL isNumber = FALSE;
+    const UINT copies = GetDlgItemInt(*this, IDC_PRINT_COPIES, &isNumber, FALSE);
+    if (!isNumber || copies < 1 || copies > kMaxCopies)
+        return std::nullopt;
+    return static_cast<int>(copies);
+}
+
+void CPrintDlg::keepCopies(int copies) {
+    if (const auto mode = deviceMode())
+        mode->dmCopies = static_cast<short>(copies);
 }
 
 void CPrintDlg::showCopies(int copies) {

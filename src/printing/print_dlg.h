@@ -39,6 +39,10 @@ private:
     // The printer and its paper.
     void showPrinter();
     void showCopies(int copies);
+    /// Nothing unless the field holds a number of copies that can be printed.
+    std::optional<int> typedCopies() const;
+    /// In the shared printer settings, where the host and the next showing find them.
+    void keepCopies(int copies);
     void showPaper();
     void readPaperSize();
     /// Nothing without a printer.

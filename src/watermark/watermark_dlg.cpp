@@ -79,13 +79,19 @@ std::optional<double> typedNumber(CString text) {
     return parseNumber(text.Trim());
 }
 
-/// Shows a length, or insists that its edit holds a number. It is never read back: only typing changes a
-/// length, since converting one to its unit and back could cost it a point.
+/// Shows a length, or insists that its edit holds one that can be stored: the typing that took it passes
+/// over a text that is none, and keeps what came before. It is never read back, since converting a length
+/// to its unit and back could cost it a point.
 void exchangeLength(CDataExchange& exchange, int id, uint32_t points, LengthUnit unit) {
     CString text = formatLength(points, unit);
     DDX_Text(exchange, id, text);
-    if (exchange.IsSaving() && !typedNumber(text))
+    if (!exchange.IsSaving())
+        return;
+    const auto length = typedNumber(text);
+    if (!length)
         exchange.Fail("Enter a number.");
+    if (!lengthInPoints(*length, unit))
+        exchange.Fail("Enter a number between 0 and " + formatLength(UINT32_MAX, unit) + ".");
 }
 
 } // namespace

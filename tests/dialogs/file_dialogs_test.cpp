@@ -1,3 +1,4 @@
+#include <tqui/cursors.h>
 #include <tqui/file_dialogs.h>
 
 #include "imaging/dib.h"
@@ -60,6 +61,7 @@ TEST_CASE("the open dialog shows the selected drawing's picture, centred and uns
         const CPoint origin = centred({400, 300}, pane).TopLeft();
         CHECK(large.boundsOf(kBlue) == CRect(origin + CPoint(199, 149), CSize(2, 2)));
         CHECK(large.count(kRed) == pane.cx * pane.cy - 4);
+        CHECK(d.cursorOver(kPane) == TqUI::g_cursor[TqUI::Cursor::kPointingHand]);
 
         for (const CString name : {"folder", "broken.a", "plain.a"}) {
             CAPTURE(name);

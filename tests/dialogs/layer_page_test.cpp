@@ -238,6 +238,33 @@ TEST_CASE_FIXTURE(Manager, "long names fit the drawing's buffers, and colours ou
     CHECK(drawing.layers[0].color == RGB(1, 2, 3));
 }
 
+TEST_CASE_FIXTURE(Manager,
+                  "a drawing that names its layers out of order, twice or before the first cannot upset "
+                  "the manager") {
+    // Each layer's own row, as the list inserts them, unless it names the same row as another.
+    const std::pair<std::vector<int>, bool> orders[] = {
+        {{5, 0}, true},
+        {{-1, 0}, true},
+        {{1, 0, 1}, false},
+    };
+    for (const auto& [indices, eachHasItsRow] : orders) {
+        CAPTURE(indices);
+        drawing.layers = {{"A", true, 300}, {"B", false, -4}, {"C", true, 999}};
+        drawing.layerIndices = indices;
+        const CStringArray before = layers();
+        CHECK(run([](Dialog& d) {
+                  for (int row = 0; row < static_cast<int>(d.items(kList).size()); ++row) {
+                      d.select(kList, row);
+                      CHECK(d.text(kColorName) == d.row(kList, row)[2]);
+                  }
+                  d.click(kSelectAll);
+                  d.click(IDOK);
+              }) == TqUI::kOk);
+        if (eachHasItsRow)
+            CHECK(layers() == before);
+    }
+}
+
 TEST_CASE_FIXTURE(Manager, "the layer manager releases its images") {
     CHECK(leakedGdiObjects([&] { run(pressButton(IDCANCEL)); }) == 0);
 }

@@ -291,16 +291,27 @@ TEST_CASE_FIXTURE(PrintJob, "Window Pick saves the settings for the next showing
     CHECK(show([](Dialog& d) {
               d.select(kRotation, 2);
               d.check(kToFile);
+              d.type(kCopies, "3");
               d.click(kWindowPick);
           }) == TqUI::kPickWindow);
     job.windowArea = {{1, 1}, {3, 5}, 2, 4};
     job.windowAreaUnset = false;
 
-    CHECK(show(pressButton(IDOK)) == TqUI::kOk);
+    CHECK(show([](Dialog& d) {
+              CHECK(d.text(kCopies) == "3");
+              // Copies that cannot be printed are not kept, and do not hold up the pick.
+              d.type(kCopies, "0");
+              d.click(kWindowPick);
+          }) == TqUI::kPickWindow);
+    CHECK(show([](Dialog& d) {
+              CHECK(d.text(kCopies) == "3");
+              d.click(IDOK);
+          }) == TqUI::kOk);
     CHECK(job.selectedArea == &job.windowArea);
     CHECK(job.scale == 1650);
     CHECK(job.rotation == 2);
     CHECK(job.printToFile);
+    CHECK(deviceMode()->dmCopies == 3);
 }
 
 TEST_CASE_FIXTURE(PrintJob, "a scale, an offset or copies that cannot be printed are refused") {

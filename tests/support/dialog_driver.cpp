@@ -181,6 +181,23 @@ COLORREF Dialog::pixel(int id, CPoint point) const {
     return GetPixel(CClientDC(item(id)), point.x, point.y);
 }
 
+HCURSOR Dialog::cursorOver(int id) const {
+    const HWND control = usable(id);
+    CRect client;
+    GetClientRect(control, &client);
+    CPoint middle = client.CenterPoint();
+    ClientToScreen(control, &middle);
+    // From one pixel beside, as a pointer that is already there is not moved and tells nobody.
+    for (const int step : {1, 0}) {
+        SetCursorPos(middle.x + step, middle.y);
+        settle();
+    }
+    CURSORINFO shown{};
+    shown.cbSize = sizeof shown;
+    GetCursorInfo(&shown);
+    return shown.hCursor;
+}
+
 void Dialog::screenshot(const char* path) const {
     settle();
     saveScreenshot(m_window, path);

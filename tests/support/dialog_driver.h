@@ -85,6 +85,9 @@ public:
     CPoint cellPoint(int id, int rowIndex, int column) const;
     /// What is on the screen at a point of the control's client area.
     COLORREF pixel(int id, CPoint point) const;
+    /// Moves the real pointer over the middle of the control and answers the cursor that the screen shows
+    /// there. Unlike the messages of `mouse`, it finds out whether the control hears the mouse at all.
+    HCURSOR cursorOver(int id) const;
     /// Writes the whole window to a PNG file.
     void screenshot(const char* path) const;
 

@@ -206,22 +206,25 @@ void FakeDrawing::getPlotStyleEntry(int index, int16_t* colorIndex, COLORREF* co
     *millimetres = entry.millimetres;
 }
 
+int FakeDrawing::layerIndex(size_t place) const {
+    return place < layerIndices.size() ? layerIndices[place] : static_cast<int>(place);
+}
+
 void FakeDrawing::enumLayers(LayerEnumCallback callback, void* user) {
     record(__func__);
-    int index = 0;
-    for (const Layer& layer : layers)
-        callback(index++, layer.name, layer.on, layer.colorIndex, layer.color, layer.linetype, user);
+    for (size_t place = 0; const Layer& layer : layers)
+        callback(layerIndex(place++), layer.name, layer.on, layer.colorIndex, layer.color, layer.linetype,
+                 user);
 }
 
 void FakeDrawing::updateLayers(LayerUpdateCallback callback, void* user) {
     record(__func__);
-    int index = 0;
-    for (Layer& layer : layers) {
+    for (size_t place = 0; Layer & layer : layers) {
         char name[kLayerTextBufferSize];
         char linetype[kLayerTextBufferSize];
         fx::copyText(name, sizeof name, layer.name);
         fx::copyText(linetype, sizeof linetype, layer.linetype);
-        callback(index++, name, &layer.on, &layer.colorIndex, &layer.color, linetype, user);
+        callback(layerIndex(place++), name, &layer.on, &layer.colorIndex, &layer.color, linetype, user);
         layer.name = name;
         layer.linetype = linetype;
     }

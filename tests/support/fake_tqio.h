@@ -37,6 +37,8 @@ public:
 
     /// updateLayers stores whatever the callback leaves, an emptied name included.
     std::vector<Layer> layers;
+    /// The index that enumLayers and updateLayers name for each layer; beyond its end, the layer's place.
+    std::vector<int> layerIndices;
     /// loadLinetype appends to them.
     std::vector<Linetype> linetypes;
     double linetypeScale = 1;
@@ -101,6 +103,9 @@ public:
     bool setCurrentLayout(int index) override;
     DrawingArea getLayoutArea() override;
     DrawingArea getViewArea(ViewPoint first, ViewPoint second) override;
+
+private:
+    int layerIndex(size_t place) const;
 };
 
 /// The state behind TqIO's free and static functions. Each test starts with a fresh one.

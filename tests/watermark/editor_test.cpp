@@ -9,6 +9,8 @@
 #include "util/number_text.h"
 #include "watermark/watermark_dlg.h"
 
+#include <tqui/cursors.h>
+
 #include <colordlg.h>
 
 namespace {
@@ -66,16 +68,22 @@ TEST_CASE_FIXTURE(Editor, "the watermark editor shows every setting") {
         CHECK_FALSE(d.isChecked(IDC_WM_FILL));
         CHECK(d.isChecked(IDC_WM_SAME_SCALE));
         CHECK(d.pixel(IDC_WM_COLOR, {5, 5}) == colors::kBlue);
+        for (const int canvas : {IDC_WM_PREVIEW, IDC_WM_COLOR})
+            CHECK(d.cursorOver(canvas) == TqUI::g_cursor[TqUI::Cursor::kPointingHand]);
     });
     CHECK(settingsOf(mark) == settings);
 }
 
 TEST_CASE_FIXTURE(Editor, "switching the unit or passing through the fields changes no stored length") {
-    // None of these survives two decimals, or fifteen digits, followed by truncation.
-    const WaterMarkSettings settings{
-        .CharHeight = 100'000'003, .Margin = 7, .PageWidth = 595, .PageHeight = 841};
-    look(settings, [&](Dialog& d) {
-        for (const int unit : {1, 2, 0}) {
+    // None of these survives two decimals, or fifteen digits, followed by truncation, in one unit or another.
+    const WaterMarkSettings settings{.Name = "A",
+                                     .CharHeight = 100'000'003,
+                                     .Margin = 7,
+                                     .Unit = LengthUnit::Millimetre,
+                                     .PageWidth = 595,
+                                     .PageHeight = 841};
+    const int result = run(settings, [&](Dialog& d) {
+        for (const int unit : {2, 0, 1}) {
             d.select(IDC_WM_UNIT, unit);
             CHECK(mark.Unit == static_cast<LengthUnit>(unit));
             CHECK(d.hasFocus(IDC_WM_PAGE_SIZE));
@@ -83,7 +91,9 @@ TEST_CASE_FIXTURE(Editor, "switching the unit or passing through the fields chan
             d.click(IDC_WM_FILL);
             d.click(IDC_WM_FILL);
         }
+        d.click(IDC_WM_OK);
     });
+    CHECK(result == IDOK);
     CHECK(settingsOf(mark) == settings);
 }
 
@@ -111,18 +121,38 @@ TEST_CASE_FIXTURE(Editor, "typed lengths follow the unit and decimal separator, 
     });
 }
 
-TEST_CASE_FIXTURE(Editor, "only accepting the editor complains of a length that is no number") {
+TEST_CASE_FIXTURE(Editor, "accepting the editor refuses a length that cannot be stored, by Ok or Enter") {
+    const std::pair<const char*, CString> refused[] = {
+        {"", "Enter a number."},
+        {"x", "Enter a number."},
+        {"-1", "Enter a number between 0 and 59652323.5416667."},
+        // Typed key by key, on its way through "1e1".
+        {"1e10", "Enter a number between 0 and 59652323.5416667."},
+    };
     const int result = run({.Name = "A", .Text = "A"}, [&](Dialog& d) {
-        d.paste(IDC_WM_MARGIN, "");
         d.click(IDC_WM_FILL);
         d.click(IDC_WM_SAME_SCALE);
         CHECK_FALSE((mark.Fill || mark.SameScale));
-        d.click(IDC_WM_OK, messageBox("Enter a number."));
-        CHECK(d.hasFocus(IDC_WM_MARGIN));
-        d.type(IDC_WM_MARGIN, ".25");
+        for (const int field : {IDC_WM_HEIGHT, IDC_WM_MARGIN}) {
+            for (const auto& [text, message] : refused) {
+                CAPTURE(CString(text));
+                d.type(field, text);
+                d.click(IDC_WM_OK, messageBox(message));
+                CHECK(d.hasFocus(field));
+                d.type(field, text);
+                d.press(VK_RETURN, messageBox(message));
+                CHECK(d.hasFocus(field));
+            }
+            d.type(field, ".25");
+        }
+        d.select(IDC_WM_UNIT, 2);
+        d.type(IDC_WM_HEIGHT, "4294967296");
+        d.click(IDC_WM_OK, messageBox("Enter a number between 0 and 4294967295."));
+        d.type(IDC_WM_HEIGHT, "4294967295");
         d.press(VK_RETURN);
     });
     CHECK(result == IDOK);
+    CHECK(mark.CharHeight == UINT32_MAX);
     CHECK(mark.Margin == 18);
 }
 

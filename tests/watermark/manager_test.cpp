@@ -9,6 +9,8 @@
 #include "support/temp_folder.h"
 #include "watermark/watermark_list_dlg.h"
 
+#include <tqui/cursors.h>
+
 #include <fx/file.h>
 
 namespace {
@@ -59,6 +61,7 @@ TEST_CASE_FIXTURE(Manager, "New starts from the preview page, and adds only what
         d.click(IDC_WMLIST_NEW, editText("kept", IDC_WM_OK));
         CHECK(d.items(IDC_WMLIST_NAMES) == CStringArray{"kept"});
         CHECK(previewPixels(d, WaterMarkSettings().Color) > 0);
+        CHECK(d.cursorOver(IDC_WMLIST_PREVIEW) == TqUI::g_cursor[TqUI::Cursor::kPointingHand]);
         d.click(IDOK);
     });
     CHECK(result == IDOK);

@@ -64,6 +64,18 @@ void CListCtrl::SetItem(int row, int column, const char* text, int image) {
     send(*this, LVM_SETITEMA, 0, describeCell(LVIF_TEXT | LVIF_IMAGE, row, column, text, image));
 }
 
+LPARAM CListCtrl::GetItemData(int row) const {
+    LVITEMA item = describeCell(LVIF_PARAM, row, 0);
+    send(*this, LVM_GETITEMA, 0, item);
+    return item.lParam;
+}
+
+void CListCtrl::SetItemData(int row, LPARAM data) {
+    LVITEMA item = describeCell(LVIF_PARAM, row, 0);
+    item.lParam = data;
+    send(*this, LVM_SETITEMA, 0, item);
+}
+
 void CListCtrl::SetItemState(int row, UINT state, UINT mask) {
     LVITEMA item{};
     item.state = state;

@@ -42,6 +42,9 @@ class FX_API CListCtrl : public CWnd {
     void SetItemText(int row, int column, const char* text);
     int GetItemImage(int row, int column) const;
     void SetItem(int row, int column, const char* text, int image);
+    /// The owner's value of a row, which moves with it when rows are inserted before it.
+    LPARAM GetItemData(int row) const;
+    void SetItemData(int row, LPARAM data);
 
     /// Row -1 is every row.
     void SetItemState(int row, UINT state, UINT mask);
