@@ -1,14 +1,13 @@
 #include "printing/preview_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "printing/preview_painting.h"
 #include "printing/print_settings.h"
 #include "resources/print_ids.h"
 
 using TqUI::Cursor;
 
 namespace {
-
-constexpr COLORREF kBackground = RGB(0xC0, 0xC0, 0xC0);
 
 constexpr LanguageText kTitle{
     "PreviewDlgCaption",
@@ -77,7 +76,6 @@ bool CPreviewDlg::OnInitDialog() {
 }
 
 void CPreviewDlg::OnSize(UINT, CSize clientSize) {
-    m_backBuffer.emplace(*this, clientSize);
     m_view.setClientSize(clientSize);
     Invalidate();
 }
@@ -102,22 +100,11 @@ void CPreviewDlg::renderPage() {
 }
 
 void CPreviewDlg::paint(const CDC& window) const {
-    if (!m_backBuffer)
-        return;
-    const CDC& buffer = m_backBuffer->dc;
-    const CRect client({}, m_backBuffer->size);
-    const CRect sheet(m_view.pageOrigin(), m_page ? m_page->size : CSize());
-    if (CRect grey; m_page && !SubtractRect(&grey, &client, &sheet))
-        return m_page->copyTo(window, sheet.TopLeft()); // There is nothing to put together.
-
+    const CRect client({}, m_view.clientSize());
     if (m_page)
-        m_page->copyTo(buffer, sheet.TopLeft());
-    {
-        const auto unclipped = buffer.SaveState();
-        ExcludeClipRect(buffer, sheet.left, sheet.top, sheet.right, sheet.bottom);
-        buffer.FillSolidRect(client, kBackground);
-    }
-    m_backBuffer->copyTo(window, {});
+        paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size));
+    else
+        paintPreview(window, client, nullptr, {});
 }
 
 bool CPreviewDlg::OnEraseBkgnd(CDC&) {
@@ -151,6 +138,8 @@ void CPreviewDlg::startDrag(CPoint point) {
     // Without the capture a button released outside the window would leave the drag running.
     if (GetCapture() != *this)
         SetCapture(*this);
+    if (!m_dragDC)
+        m_dragDC.emplace(*this);
     updateCursor();
 }
 
@@ -160,13 +149,14 @@ void CPreviewDlg::OnButtonUp() {
 
 void CPreviewDlg::OnCaptureChanged() {
     m_leftDragging = m_middlePanning = false;
+    m_dragDC.reset();
     updateCursor();
 }
 
 void CPreviewDlg::OnMouseMove(UINT, CPoint point) {
     if (m_middlePanning || (m_leftDragging && !m_zoomMode)) {
         m_view.pan(point - std::exchange(m_last, point));
-        paint(CClientDC(*this)); // At once: the way through WM_PAINT costs more than the painting.
+        paint(*m_dragDC); // At once: the way through WM_PAINT costs more than the painting.
     } else if (m_leftDragging && point.y != m_last.y) {
         zoomStep(point.y < std::exchange(m_last, point).y);
     }
