@@ -1,4 +1,5 @@
 #include "benchmark.h"
+#include "in_turns.h"
 
 #include "printing/preview_dlg.h"
 #include "support/dialog_driver.h"
@@ -39,29 +40,79 @@ double rendersPerPanStep(const CWnd& preview) {
     return static_cast<double>(fakeTqIO().callsTo("renderToDevice").size()) / kSteps;
 }
 
-double panOverFillAndCopy(const CWnd& preview) {
-    const CRect client = preview.GetClientRect();
-    const CClientDC window(preview);
-    const CBitmap bitmap = CBitmap::Compatible(window, client.Size());
-    const CMemoryDC buffer(window);
-    const auto selected = buffer.Select(bitmap);
-    const auto fillAndCopy = [&] {
+/// A bitmap a pixel larger than the client area, copied to the window.
+class ClientAreaCopy {
+public:
+    explicit ClientAreaCopy(const CWnd& preview)
+        : m_client(preview.GetClientRect()), m_window(preview),
+          m_bitmap(CBitmap::Compatible(m_window, CSize(m_client.Width() + 1, m_client.Height() + 1))),
+          m_buffer(m_window), m_selected(m_buffer.Select(m_bitmap)) {}
+
+    /// What painting through a back buffer costs.
+    void fillAndCopy() const {
         for (int i = 0; i < kSteps; ++i) {
-            buffer.FillSolidRect(client, RGB(0xC0, 0xC0, 0xC0));
-            BitBlt(window, 0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
+            m_buffer.FillSolidRect(m_client, RGB(0xC0, 0xC0, 0xC0));
+            copyFrom({});
         }
-    };
-    return bench::bestTime([&] { pan(preview); }, kRuns) / bench::bestTime(fillAndCopy, kRuns);
+    }
+
+    /// Below this no pan step can go: a copy of the client area from where the steps of a pan take it.
+    void copyOnly() const {
+        for (int i = 1; i <= kSteps; ++i)
+            copyFrom({i % 2, i % 2});
+    }
+
+private:
+    void copyFrom(CPoint source) const {
+        BitBlt(m_window, 0, 0, m_client.Width(), m_client.Height(), m_buffer, source.x, source.y, SRCCOPY);
+    }
+
+    CRect m_client;
+    CClientDC m_window;
+    CBitmap m_bitmap;
+    CMemoryDC m_buffer;
+    CSelection m_selected;
+};
+
+double panOverFillAndCopy(const CWnd& preview) {
+    const ClientAreaCopy reference(preview);
+    return bench::bestRatioInTurns([&] { pan(preview); }, [&] { reference.fillAndCopy(); }, kRuns);
+}
+
+double panOverCopy(const CWnd& preview) {
+    const ClientAreaCopy bound(preview);
+    return bench::bestRatioInTurns([&] { pan(preview); }, [&] { bound.copyOnly(); }, kRuns);
+}
+
+template <int zoomSteps>
+double panStepOverFillAndCopy() {
+    return inPreview(zoomSteps, panOverFillAndCopy);
+}
+
+template <int zoomSteps>
+double panStepOverCopy() {
+    return inPreview(zoomSteps, panOverCopy);
 }
 
 const bench::Benchmark renders("preview: renders / pan steps", bench::atMost(0),
                                [] { return inPreview(0, rendersPerPanStep); });
-const bench::Benchmark fitted("preview: pan step of the fitted sheet / fill and copy of the client area",
-                              bench::atMost(2), [] { return inPreview(0, panOverFillAndCopy); });
-const bench::Benchmark
-    wide("preview: pan step of a nearly window-wide sheet / fill and copy of the client area",
-         bench::atMost(2), [] { return inPreview(6, panOverFillAndCopy); });
-const bench::Benchmark largest("preview: pan step at the largest zoom / fill and copy of the client area",
-                               bench::atMost(2), [] { return inPreview(12, panOverFillAndCopy); });
+
+// From the fitted sheet to the largest zoom, at which it covers the window; at the sixth step it is nearly as
+// wide as the window. The copy alone is the bound: its ratio tells how far a step is from it.
+#define PAN_STEP_AT_ZOOM(steps, what)                                                                        \
+    const bench::Benchmark fillAndCopyAt##steps("preview: pan step, " what                                   \
+                                                " / fill and copy of the client area",                       \
+                                                bench::atMost(1), panStepOverFillAndCopy<steps>);            \
+    const bench::Benchmark copyAt##steps("preview: pan step, " what " / one copy of the client area",        \
+                                         bench::atMost(2), panStepOverCopy<steps>)
+
+PAN_STEP_AT_ZOOM(0, "fitted sheet");
+PAN_STEP_AT_ZOOM(2, "zoom step 2");
+PAN_STEP_AT_ZOOM(4, "zoom step 4");
+PAN_STEP_AT_ZOOM(6, "zoom step 6");
+PAN_STEP_AT_ZOOM(9, "zoom step 9");
+PAN_STEP_AT_ZOOM(12, "largest zoom");
+
+#undef PAN_STEP_AT_ZOOM
 
 } // namespace
