@@ -1,5 +1,4 @@
 #include "benchmark.h"
-#include "in_turns.h"
 
 #include "watermark/watermark.h"
 
@@ -20,21 +19,25 @@ CString thousandCharacters() {
     return text;
 }
 
+double outlineOverGlyphs() {
+    CWaterMark mark;
+    mark.Text = thousandCharacters();
+    mark.Angle = 30;
+    const auto [outline, glyphs] = bench::bestTimesInTurns(
+        bench::kRounds,
+        [&] {
+            if (!mark.buildOutline())
+                throw CException("The outline was not built.");
+        },
+        [&] {
+            Point2D pen;
+            mark.buildGlyphOutlines(mark.Text, {mark.Font, 600, 300}, pen, 3);
+        });
+    return outline / glyphs;
+}
+
 const bench::Benchmark
-    kOutline("watermark: buildOutline of a 1,000-character text / its glyph outlines alone", bench::atMost(2),
-             [] {
-                 CWaterMark mark;
-                 mark.Text = thousandCharacters();
-                 mark.Angle = 30;
-                 const auto build = [&] {
-                     if (!mark.buildOutline())
-                         throw CException("The outline was not built.");
-                 };
-                 const auto glyphsAlone = [&] {
-                     Point2D pen;
-                     mark.buildGlyphOutlines(mark.Text, {mark.Font, 600, 300}, pen, 3);
-                 };
-                 return bench::bestRatioInTurns(build, glyphsAlone);
-             });
+    outline("watermark: buildOutline of a 1,000-character text / its glyph outlines alone, the lower bound",
+            bench::atMost(2), outlineOverGlyphs);
 
 } // namespace

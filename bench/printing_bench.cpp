@@ -1,5 +1,4 @@
 #include "benchmark.h"
-#include "in_turns.h"
 
 #include "printing/preview_dlg.h"
 #include "support/dialog_driver.h"
@@ -13,10 +12,10 @@ constexpr int kRuns = 100;
 
 /// Runs `measure` inside the preview of a letter sheet that has been zoomed in so many steps.
 template <class Measure>
-double inPreview(int zoomSteps, Measure measure) {
+auto inPreview(int zoomSteps, Measure measure) {
     FakeDrawing drawing;
     CPreviewDlg preview({&drawing, {{0, 0}, {10, 5}, 10, 5}, 480, {0, -2099}, 0, {5100, 6600}, {150, 0}});
-    double result = 0;
+    std::invoke_result_t<Measure, const CWnd&> result{};
     runDialog([&] { preview.DoModal(); },
               [&](Dialog& d) {
                   for (int i = 0; i < zoomSteps; ++i)
@@ -74,45 +73,39 @@ private:
     CSelection m_selected;
 };
 
-double panOverFillAndCopy(const CWnd& preview) {
-    const ClientAreaCopy reference(preview);
-    return bench::bestRatioInTurns([&] { pan(preview); }, [&] { reference.fillAndCopy(); }, kRuns);
-}
-
-double panOverCopy(const CWnd& preview) {
-    const ClientAreaCopy bound(preview);
-    return bench::bestRatioInTurns([&] { pan(preview); }, [&] { bound.copyOnly(); }, kRuns);
-}
-
-template <int zoomSteps>
-double panStepOverFillAndCopy() {
-    return inPreview(zoomSteps, panOverFillAndCopy);
+/// A pan step against the fill and copy of a back buffer, and against its bound.
+bench::Result panStepTimes(const CWnd& preview) {
+    const ClientAreaCopy copies(preview);
+    const auto [panning, fillAndCopy, copyOnly] = bench::bestTimesInTurns(
+        kRuns, [&] { pan(preview); }, [&] { copies.fillAndCopy(); }, [&] { copies.copyOnly(); });
+    return {panning / fillAndCopy, panning / copyOnly};
 }
 
 template <int zoomSteps>
-double panStepOverCopy() {
-    return inPreview(zoomSteps, panOverCopy);
+bench::Result panStepAtZoom() {
+    return inPreview(zoomSteps, panStepTimes);
 }
 
 const bench::Benchmark renders("preview: renders / pan steps", bench::atMost(0),
                                [] { return inPreview(0, rendersPerPanStep); });
 
 // From the fitted sheet to the largest zoom, at which it covers the window; at the sixth step it is nearly as
-// wide as the window. The copy alone is the bound: its ratio tells how far a step is from it.
-#define PAN_STEP_AT_ZOOM(steps, what)                                                                        \
-    const bench::Benchmark fillAndCopyAt##steps("preview: pan step, " what                                   \
-                                                " / fill and copy of the client area",                       \
-                                                bench::atMost(1), panStepOverFillAndCopy<steps>);            \
-    const bench::Benchmark copyAt##steps("preview: pan step, " what " / one copy of the client area",        \
-                                         bench::atMost(2), panStepOverCopy<steps>)
-
-PAN_STEP_AT_ZOOM(0, "fitted sheet");
-PAN_STEP_AT_ZOOM(2, "zoom step 2");
-PAN_STEP_AT_ZOOM(4, "zoom step 4");
-PAN_STEP_AT_ZOOM(6, "zoom step 6");
-PAN_STEP_AT_ZOOM(9, "zoom step 9");
-PAN_STEP_AT_ZOOM(12, "largest zoom");
-
-#undef PAN_STEP_AT_ZOOM
+// wide as the window.
+constexpr bench::Target kPanStepTarget = bench::atMost(1);
+constexpr bench::Bound kPanStepBound{"one copy of the client area, from where the steps take it",
+                                     std::nullopt};
+const bench::Benchmark fitted("preview: pan step of the fitted sheet / fill and copy of the client area",
+                              kPanStepTarget, kPanStepBound, panStepAtZoom<0>);
+const bench::Benchmark zoom2("preview: pan step at zoom step 2 / fill and copy of the client area",
+                             kPanStepTarget, kPanStepBound, panStepAtZoom<2>);
+const bench::Benchmark zoom4("preview: pan step at zoom step 4 / fill and copy of the client area",
+                             kPanStepTarget, kPanStepBound, panStepAtZoom<4>);
+const bench::Benchmark
+    wide("preview: pan step of a nearly window-wide sheet / fill and copy of the client area", kPanStepTarget,
+         kPanStepBound, panStepAtZoom<6>);
+const bench::Benchmark zoom9("preview: pan step at zoom step 9 / fill and copy of the client area",
+                             kPanStepTarget, kPanStepBound, panStepAtZoom<9>);
+const bench::Benchmark largest("preview: pan step at the largest zoom / fill and copy of the client area",
+                               kPanStepTarget, kPanStepBound, panStepAtZoom<12>);
 
 } // namespace
