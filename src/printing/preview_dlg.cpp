@@ -84,7 +84,7 @@ void CPreviewDlg::OnPaint() {
     // The first paint leaves the sheet out, so that the window is up while it is rendered.
     if (m_dirty && !m_firstPaint)
         renderPage();
-    paint(CPaintDC(*this));
+    paint(CPaintDC(*this), CRect({}, m_view.clientSize()));
     if (std::exchange(m_firstPaint, false))
         RedrawWindow();
 }
@@ -99,12 +99,11 @@ void CPreviewDlg::renderPage() {
         page.draw(m_page.emplace(*this, CSize(page.getWidth(), page.getHeight())).dc, 0, 0, SRCCOPY);
 }
 
-void CPreviewDlg::paint(const CDC& window) const {
+void CPreviewDlg::paint(const CDC& window, const CRect& notGrey) {
     const CRect client({}, m_view.clientSize());
-    if (m_page)
-        paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size));
-    else
-        paintPreview(window, client, nullptr, {});
+    m_shown =
+        m_page ? paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size), notGrey)
+               : paintPreview(window, client, nullptr, {}, notGrey);
 }
 
 bool CPreviewDlg::OnEraseBkgnd(CDC&) {
@@ -156,7 +155,8 @@ void CPreviewDlg::OnCaptureChanged() {
 void CPreviewDlg::OnMouseMove(UINT, CPoint point) {
     if (m_middlePanning || (m_leftDragging && !m_zoomMode)) {
         m_view.pan(point - std::exchange(m_last, point));
-        paint(*m_dragDC); // At once: the way through WM_PAINT costs more than the painting.
+        // At once: the way through WM_PAINT costs more than the painting. What is grey stays so.
+        paint(*m_dragDC, m_shown);
     } else if (m_leftDragging && point.y != m_last.y) {
         zoomStep(point.y < std::exchange(m_last, point).y);
     }

@@ -50,7 +50,8 @@ private:
     void OnZoomFit();
 
     void renderPage();
-    void paint(const CDC& window) const;
+    /// Paints the sheet, and the grey in what of `notGrey` it leaves.
+    void paint(const CDC& window, const CRect& notGrey);
     void startDrag(CPoint point);
     void zoomStep(bool in);
     void showNewZoom();
@@ -62,6 +63,8 @@ private:
     PreviewView m_view;
     /// The rendered sheet.
     std::optional<Surface> m_page;
+    /// The part of the client area that shows the sheet, as painted last; the rest is grey.
+    CRect m_shown;
     CMenu m_menu;
 
     /// The sheet has to be rendered before it is painted.

@@ -8,28 +8,33 @@ constexpr COLORREF kBackground = RGB(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
-PreviewParts splitClientArea(const CRect& client, const CRect& sheet) {
+PreviewParts splitArea(const CRect& area, const CRect& sheet) {
     CRect shown;
-    if (!IntersectRect(&shown, &client, &sheet))
-        return {{}, {client}};
+    if (!IntersectRect(&shown, &area, &sheet))
+        return {{}, {area}};
     return {
         shown,
         {
-            CRect(client.left, client.top, client.right, shown.top),
-            CRect(client.left, shown.bottom, client.right, client.bottom),
-            CRect(client.left, shown.top, shown.left, shown.bottom),
-            CRect(shown.right, shown.top, client.right, shown.bottom),
+            CRect(area.left, area.top, area.right, shown.top),
+            CRect(area.left, shown.bottom, area.right, area.bottom),
+            CRect(area.left, shown.top, shown.left, shown.bottom),
+            CRect(shown.right, shown.top, area.right, shown.bottom),
         },
     };
 }
 
-void paintPreview(HDC window, const CRect& client, HDC sheetDC, const CRect& sheet) {
-    const PreviewParts parts = splitClientArea(client, sheetDC ? sheet : CRect());
-    if (const CRect& shown = parts.sheet; !IsRectEmpty(&shown))
+CRect paintPreview(HDC window, const CRect& client, HDC sheetDC, const CRect& sheet, const CRect& notGrey) {
+    const CRect placed = sheetDC ? sheet : CRect();
+    const CRect shown = splitArea(client, placed).sheet;
+    if (!IsRectEmpty(&shown))
         BitBlt(window, shown.left, shown.top, shown.Width(), shown.Height(), sheetDC, shown.left - sheet.left,
                shown.top - sheet.top, SRCCOPY);
+
+    CRect stale;
+    IntersectRect(&stale, &notGrey, &client);
     const CBrush grey = CBrush::Solid(kBackground);
-    for (const CRect& strip : parts.grey)
+    for (const CRect& strip : splitArea(stale, placed).rest)
         if (!IsRectEmpty(&strip))
             FillRect(window, &strip, grey);
+    return shown;
 }

@@ -338,31 +338,51 @@ TEST_CASE_FIXTURE(Preview, "the preview paints all of a window that has changed 
     });
 }
 
-TEST_CASE("a paint of the preview writes each pixel of the window once, so that a pan does not flicker") {
+TEST_CASE("a paint of the preview writes no pixel of the window twice, so that a pan does not flicker") {
     const CSize client(60, 40);
     const CRect area({}, client);
     const PixelCanvas smallSheet(30, 20, kRed), largeSheet(80, 60, kRed);
     const struct {
         const PixelCanvas* sheet;
         CPoint at;
+        /// For a step of a pan, where the sheet was painted before.
+        std::optional<CPoint> from = std::nullopt;
     } cases[] = {
-        {&smallSheet, {15, 10}}, {&smallSheet, {-10, -5}},  {&smallSheet, {45, 30}}, {&smallSheet, {-40, 10}},
-        {&smallSheet, {15, 40}}, {&largeSheet, {-10, -15}}, {nullptr, {}},
+        {&smallSheet, {15, 10}},
+        {&smallSheet, {-10, -5}},
+        {&smallSheet, {45, 30}},
+        {&smallSheet, {-40, 10}},
+        {&smallSheet, {15, 40}},
+        {&largeSheet, {-10, -15}},
+        {nullptr, {}},
+        {&smallSheet, {17, 9}, CPoint(15, 10)},
+        {&smallSheet, {-12, -3}, CPoint(-10, -5)},
+        {&smallSheet, {45, 30}, CPoint(-20, 10)},
+        {&smallSheet, {100, 0}, CPoint(15, 10)},
+        {&largeSheet, {-5, -20}, CPoint(-10, -15)},
     };
-    for (const auto& [sheet, at] : cases) {
+    for (const auto& [sheet, at, from] : cases) {
         CAPTURE(at);
-        const CRect placed(at, sheet ? sheet->size() : CSize());
-        const auto paint = [&](HDC window) {
-            paintPreview(window, area, sheet ? sheet->GetSafeHdc() : nullptr, placed);
+        CAPTURE(from.value_or(CPoint(-1, -1)));
+        const auto paintAt = [&](HDC window, CPoint origin, const CRect& notGrey) {
+            return paintPreview(window, area, sheet ? sheet->GetSafeHdc() : nullptr,
+                                CRect(origin, sheet ? sheet->size() : CSize()), notGrey);
         };
-        const std::vector<int> writes = writesPerPixel(client, paint);
-        CHECK(std::ranges::count(writes, 1) == client.cx * client.cy);
-
-        CRect shown;
-        IntersectRect(&shown, &placed, &area);
+        // A new picture starts on nothing; a step starts on the picture before it.
         const PixelCanvas window(client.cx, client.cy, kBlack);
-        paint(window);
-        CHECK(window.boundsOf(kRed) == shown);
-        CHECK(window.count(kGrey) == client.cx * client.cy - shown.Width() * shown.Height());
+        const CRect notGrey = from ? paintAt(window, *from, area) : area;
+
+        const std::vector<int> writes =
+            writesPerPixel(client, [&](HDC recorder) { paintAt(recorder, at, notGrey); });
+        CHECK(std::ranges::count_if(writes, [](int count) { return count > 1; }) == 0);
+        if (!from)
+            CHECK(std::ranges::count(writes, 1) == client.cx * client.cy);
+
+        paintAt(window, at, notGrey);
+        const PixelCanvas anew(client.cx, client.cy, kBlack);
+        const CRect shown = paintAt(anew, at, area);
+        CHECK(window.picture() == anew.picture());
+        CHECK(anew.boundsOf(kRed) == shown);
+        CHECK(anew.count(kGrey) == client.cx * client.cy - shown.Width() * shown.Height());
     }
 }
