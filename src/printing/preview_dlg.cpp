@@ -1,14 +1,13 @@
 #include "printing/preview_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "printing/preview_painting.h"
 #include "printing/print_settings.h"
 #include "resources/print_ids.h"
 
 using TqUI::Cursor;
 
 namespace {
-
-constexpr COLORREF kBackground = RGB(0xC0, 0xC0, 0xC0);
 
 constexpr LanguageText kTitle{
     "PreviewDlgCaption",
@@ -77,7 +76,6 @@ bool CPreviewDlg::OnInitDialog() {
 }
 
 void CPreviewDlg::OnSize(UINT, CSize clientSize) {
-    m_backBuffer.emplace(*this, clientSize);
     m_view.setClientSize(clientSize);
     Invalidate();
 }
@@ -86,7 +84,7 @@ void CPreviewDlg::OnPaint() {
     // The first paint leaves the sheet out, so that the window is up while it is rendered.
     if (m_dirty && !m_firstPaint)
         renderPage();
-    paint(CPaintDC(*this));
+    paint(CPaintDC(*this), CRect({}, m_view.clientSize()));
     if (std::exchange(m_firstPaint, false))
         RedrawWindow();
 }
@@ -101,23 +99,11 @@ void CPreviewDlg::renderPage() {
         page.draw(m_page.emplace(*this, CSize(page.getWidth(), page.getHeight())).dc, 0, 0, SRCCOPY);
 }
 
-void CPreviewDlg::paint(const CDC& window) const {
-    if (!m_backBuffer)
-        return;
-    const CDC& buffer = m_backBuffer->dc;
-    const CRect client({}, m_backBuffer->size);
-    const CRect sheet(m_view.pageOrigin(), m_page ? m_page->size : CSize());
-    if (CRect grey; m_page && !SubtractRect(&grey, &client, &sheet))
-        return m_page->copyTo(window, sheet.TopLeft()); // There is nothing to put together.
-
-    if (m_page)
-        m_page->copyTo(buffer, sheet.TopLeft());
-    {
-        const auto unclipped = buffer.SaveState();
-        ExcludeClipRect(buffer, sheet.left, sheet.top, sheet.right, sheet.bottom);
-        buffer.FillSolidRect(client, kBackground);
-    }
-    m_backBuffer->copyTo(window, {});
+void CPreviewDlg::paint(const CDC& window, const CRect& notGrey) {
+    const CRect client({}, m_view.clientSize());
+    m_shown =
+        m_page ? paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size), notGrey)
+               : paintPreview(window, client, nullptr, {}, notGrey);
 }
 
 bool CPreviewDlg::OnEraseBkgnd(CDC&) {
@@ -151,6 +137,8 @@ void CPreviewDlg::startDrag(CPoint point) {
     // Without the capture a button released outside the window would leave the drag running.
     if (GetCapture() != *this)
         SetCapture(*this);
+    if (!m_dragDC)
+        m_dragDC.emplace(*this);
     updateCursor();
 }
 
@@ -160,13 +148,15 @@ void CPreviewDlg::OnButtonUp() {
 
 void CPreviewDlg::OnCaptureChanged() {
     m_leftDragging = m_middlePanning = false;
+    m_dragDC.reset();
     updateCursor();
 }
 
 void CPreviewDlg::OnMouseMove(UINT, CPoint point) {
     if (m_middlePanning || (m_leftDragging && !m_zoomMode)) {
         m_view.pan(point - std::exchange(m_last, point));
-        paint(CClientDC(*this)); // At once: the way through WM_PAINT costs more than the painting.
+        // At once: the way through WM_PAINT costs more than the painting. What is grey stays so.
+        paint(*m_dragDC, m_shown);
     } else if (m_leftDragging && point.y != m_last.y) {
         zoomStep(point.y < std::exchange(m_last, point).y);
     }

@@ -24,10 +24,6 @@ private:
         Surface(HWND window, CSize pixels)
             : size(pixels), bitmap(CBitmap::Compatible(CClientDC(window), pixels)), dc(bitmap) {}
 
-        void copyTo(HDC target, CPoint at) const {
-            BitBlt(target, at.x, at.y, size.cx, size.cy, dc, 0, 0, SRCCOPY);
-        }
-
         CSize size;
         CBitmap bitmap;
         BitmapDC dc;
@@ -54,7 +50,8 @@ private:
     void OnZoomFit();
 
     void renderPage();
-    void paint(const CDC& window) const;
+    /// Paints the sheet, and the grey in what of `notGrey` it leaves.
+    void paint(const CDC& window, const CRect& notGrey);
     void startDrag(CPoint point);
     void zoomStep(bool in);
     void showNewZoom();
@@ -66,8 +63,8 @@ private:
     PreviewView m_view;
     /// The rendered sheet.
     std::optional<Surface> m_page;
-    /// Of the client area's size.
-    std::optional<Surface> m_backBuffer;
+    /// The part of the client area that shows the sheet, as painted last; the rest is grey.
+    CRect m_shown;
     CMenu m_menu;
 
     /// The sheet has to be rendered before it is painted.
@@ -79,4 +76,6 @@ private:
     bool m_middlePanning = false;
     /// Where the pointer was at the last step of a drag.
     CPoint m_last;
+    /// The window's context while a drag lasts: getting it anew for each step would cost a third of a step.
+    std::optional<CClientDC> m_dragDC;
 };

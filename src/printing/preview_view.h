@@ -23,6 +23,7 @@ public:
     double zoom() const { return m_zoom; }
     bool isLargest() const;
     bool isSmallest() const;
+    CSize clientSize() const { return m_clientSize; }
     /// The sheet's top-left corner in the client area.
     CPoint pageOrigin() const { return CRect({}, m_clientSize).CenterPoint() - m_pageOffset; }
 

@@ -9,6 +9,14 @@ double toDouble(FIXED number) {
     return number.value + number.fract / 65536.0;
 }
 
+/// In font units, of which a line has 600. Turning a glyph rounds its points a little differently at
+/// different places.
+constexpr double kSameShapeTolerance = 1e-6;
+
+bool isNear(Point2D a, Point2D b) {
+    return std::abs(a.x - b.x) <= kSameShapeTolerance && std::abs(a.y - b.y) <= kSameShapeTolerance;
+}
+
 } // namespace
 
 bool GlyphContour::toVertexList(gpc_vertex_list& vertices, bool& isHole) {
@@ -82,6 +90,36 @@ void CGlyphOutline::flattenQSpline(Point2D start, Point2D control, Point2D end, 
         if (point != std::exchange(previous, point))
             addPoint(point);
     }
+}
+
+std::optional<Point2D> CGlyphOutline::shiftFrom(const CGlyphOutline& other) const {
+    if (m_code != other.m_code || m_contours.getCount() != other.m_contours.getCount())
+        return std::nullopt;
+    std::optional<Point2D> shift;
+    auto theirs = other.m_contours.begin();
+    for (const GlyphContour& mine : m_contours) {
+        const GlyphContour& contour = *theirs++;
+        if (mine.getSize() != contour.getSize())
+            return std::nullopt;
+        for (int i = 0; i < mine.getSize(); ++i) {
+            const Point2D point = mine.getData()[i], before = contour.getData()[i];
+            if (!shift)
+                shift = point - before;
+            else if (!isNear(point, before + *shift))
+                return std::nullopt;
+        }
+    }
+    return shift.value_or(Point2D{});
+}
+
+bool CGlyphOutline::triangulateLike(const CGlyphOutline& other, const gpc_tristrip& itsStrips,
+                                    gpc_tristrip& strips) const try {
+    const std::optional<Point2D> shift = shiftFrom(other);
+    if (shift)
+        copyTristrip(itsStrips, *shift, strips);
+    return shift.has_value();
+} catch (const std::exception&) {
+    return false;
 }
 
 bool CGlyphOutline::triangulate(gpc_tristrip& strips) try {

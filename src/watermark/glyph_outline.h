@@ -6,6 +6,7 @@
 
 #include <tqui/linked_list.h>
 
+#include <optional>
 #include <span>
 
 /// What follows a point of an outline.
@@ -36,6 +37,12 @@ public:
 
     /// Fills an empty `strips`, which the caller frees. False when the tessellator failed.
     bool triangulate(gpc_tristrip& strips);
+    /// Fills an empty `strips` with the strips of `other`, moved onto this glyph. False, leaving it empty,
+    /// when this glyph is not `other` shifted, or memory is short.
+    bool triangulateLike(const CGlyphOutline& other, const gpc_tristrip& itsStrips,
+                         gpc_tristrip& strips) const;
+    /// How far `other` has to move to become this glyph, point for point; none when it differs otherwise.
+    std::optional<Point2D> shiftFrom(const CGlyphOutline& other) const;
 
     /// A byte, or 256 times the lead byte plus the trail byte.
     uint16_t code() const { return m_code; }

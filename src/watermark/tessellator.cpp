@@ -162,6 +162,27 @@ void deleteVertexLists(std::span<gpc_vertex_list> lists) {
     delete[] lists.data();
 }
 
+/// Copies of the strips, of which `verticesOf` gives the vertices, moved by `shift`. The vertices share one
+/// block, which the first strip's array starts, so that the thousands of triangles of a text take few
+/// allocations.
+template <class Strip, class Vertices>
+gpc_tristrip newTristrip(std::span<const Strip> strips, Vertices verticesOf, Point2D shift = {}) {
+    size_t total = 0;
+    for (const Strip& strip : strips)
+        total += verticesOf(strip).size();
+    auto lists = std::make_unique<gpc_vertex_list[]>(strips.size());
+    auto block = std::make_unique<Point2D[]>(total);
+    Point2D* next = block.get();
+    for (size_t i = 0; i < strips.size(); ++i) {
+        const auto vertices = verticesOf(strips[i]);
+        lists[i] = {static_cast<int>(vertices.size()), next};
+        next = std::ranges::transform(vertices, next, [&](Point2D vertex) { return vertex + shift; }).out;
+    }
+    if (!strips.empty())
+        block.release();
+    return {static_cast<int>(strips.size()), lists.release()};
+}
+
 } // namespace
 
 void gpc_add_contour(gpc_polygon* polygon, const gpc_vertex_list* contour, bool isHole) {
@@ -177,11 +198,14 @@ void gpc_add_contour(gpc_polygon* polygon, const gpc_vertex_list* contour, bool 
 }
 
 void gpc_polygon_to_tristrip(const gpc_polygon* polygon, gpc_tristrip* tristrip) {
-    std::vector<Strip> strips = tessellate(polygon->contours());
-    gpc_tristrip result{static_cast<int>(strips.size()), new gpc_vertex_list[strips.size()]};
-    const fx::ScopeExit freeUnlessHandedOver([&] { gpc_free_tristrip(&result); });
-    std::ranges::transform(strips, result.stripArray, newVertexList);
-    *tristrip = std::exchange(result, {});
+    const std::vector<Strip> strips = tessellate(polygon->contours());
+    *tristrip = newTristrip(std::span(strips), [](const Strip& strip) { return std::span(strip); });
+}
+
+void copyTristrip(const gpc_tristrip& source, Point2D shift, gpc_tristrip& copy) {
+    copy = newTristrip(
+        std::span<const gpc_vertex_list>(source.strips()),
+        [](const gpc_vertex_list& strip) { return strip.vertices(); }, shift);
 }
 
 void gpc_free_polygon(gpc_polygon* polygon) {
@@ -191,6 +215,8 @@ void gpc_free_polygon(gpc_polygon* polygon) {
 }
 
 void gpc_free_tristrip(gpc_tristrip* tristrip) {
-    deleteVertexLists(tristrip->strips());
+    if (tristrip->stripCount > 0)
+        delete[] tristrip->stripArray[0].vertexArray;
+    delete[] tristrip->stripArray;
     *tristrip = {};
 }

@@ -37,6 +37,9 @@ void gpc_add_contour(gpc_polygon* polygon, const gpc_vertex_list* contour, bool 
 /// direction of the contours have no say. Throws, leaving it empty, when the tessellator is missing or fails.
 void gpc_polygon_to_tristrip(const gpc_polygon* polygon, gpc_tristrip* tristrip);
 
+/// Fills an empty `copy` with the strips of `source`, every vertex moved by `shift`.
+void copyTristrip(const gpc_tristrip& source, Point2D shift, gpc_tristrip& copy);
+
 // Both leave their argument empty.
 void gpc_free_polygon(gpc_polygon* polygon);
 void gpc_free_tristrip(gpc_tristrip* tristrip);

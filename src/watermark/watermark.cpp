@@ -6,6 +6,7 @@
 #include "watermark/text_macros.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -70,9 +71,21 @@ bool CWaterMark::buildGlyphOutlines(const char* text, const FontDescription& fon
 
 bool CWaterMark::buildTriangleStrips() {
     freeTriangleStrips();
-    for (CGlyphOutline& glyph : m_glyphs)
-        if (gpc_tristrip* strips = m_strips.addTail(); strips && !glyph.triangulate(*strips))
+    // Turning is linear, so the glyphs of one character differ by a shift alone: each character is cut into
+    // triangles once, and its strips are moved to its other places.
+    std::unordered_map<uint16_t, std::pair<const CGlyphOutline*, const gpc_tristrip*>> cut;
+    for (CGlyphOutline& glyph : m_glyphs) {
+        gpc_tristrip* strips = m_strips.addTail();
+        if (!strips)
+            continue;
+        if (const auto known = cut.find(glyph.code());
+            known != cut.end() && glyph.triangulateLike(*known->second.first, *known->second.second, *strips))
+            continue;
+        if (glyph.triangulate(*strips))
+            cut.try_emplace(glyph.code(), &glyph, strips);
+        else
             m_strips.removeTail();
+    }
     return !m_strips.isEmpty();
 }
 

@@ -1,4 +1,5 @@
 #include "printing/preview_dlg.h"
+#include "printing/preview_painting.h"
 #include "printing/print_settings.h"
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
@@ -67,6 +68,48 @@ void wheel(const Dialog& d, short delta, int steps = 1) {
 
 bool cursorIs(Cursor::Index index) {
     return GetCursor() == TqUI::g_cursor[index];
+}
+
+/// How often a paint writes each pixel of the window: its calls are recorded in a metafile, whose copies and
+/// fills are counted. A record that draws in any other way fails the test.
+std::vector<int> writesPerPixel(CSize client, const std::function<void(HDC)>& paint) {
+    const HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    paint(recorder);
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
+    std::vector<BYTE> records(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, static_cast<UINT>(records.size()), records.data());
+    DeleteEnhMetaFile(metafile);
+
+    std::vector<int> writes(client.cx * client.cy);
+    const auto write = [&](const CRect& rect) {
+        const CRect area({}, client);
+        CRect inside;
+        IntersectRect(&inside, &rect, &area);
+        REQUIRE(inside == rect);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                ++writes[y * client.cx + x];
+    };
+    for (size_t at = 0; at < records.size();) {
+        const auto& record = *reinterpret_cast<const ENHMETARECORD*>(&records[at]);
+        switch (record.iType) {
+        case EMR_BITBLT: {
+            const auto& copy = reinterpret_cast<const EMRBITBLT&>(record);
+            write(CRect({copy.xDest, copy.yDest}, {copy.cxDest, copy.cyDest}));
+            break;
+        }
+        case EMR_HEADER:
+        case EMR_EOF:
+        case EMR_CREATEBRUSHINDIRECT:
+        case EMR_SELECTOBJECT:
+        case EMR_DELETEOBJECT:
+            break;
+        default:
+            FAIL("A record of type " << record.iType << " draws in a way that is not counted.");
+        }
+        at += record.nSize;
+    }
+    return writes;
 }
 
 } // namespace
@@ -293,4 +336,53 @@ TEST_CASE_FIXTURE(Preview, "the preview paints all of a window that has changed 
         CHECK(renders() == 2);
         d.press(VK_ESCAPE);
     });
+}
+
+TEST_CASE("a paint of the preview writes no pixel of the window twice, so that a pan does not flicker") {
+    const CSize client(60, 40);
+    const CRect area({}, client);
+    const PixelCanvas smallSheet(30, 20, kRed), largeSheet(80, 60, kRed);
+    const struct {
+        const PixelCanvas* sheet;
+        CPoint at;
+        /// For a step of a pan, where the sheet was painted before.
+        std::optional<CPoint> from = std::nullopt;
+    } cases[] = {
+        {&smallSheet, {15, 10}},
+        {&smallSheet, {-10, -5}},
+        {&smallSheet, {45, 30}},
+        {&smallSheet, {-40, 10}},
+        {&smallSheet, {15, 40}},
+        {&largeSheet, {-10, -15}},
+        {nullptr, {}},
+        {&smallSheet, {17, 9}, CPoint(15, 10)},
+        {&smallSheet, {-12, -3}, CPoint(-10, -5)},
+        {&smallSheet, {45, 30}, CPoint(-20, 10)},
+        {&smallSheet, {100, 0}, CPoint(15, 10)},
+        {&largeSheet, {-5, -20}, CPoint(-10, -15)},
+    };
+    for (const auto& [sheet, at, from] : cases) {
+        CAPTURE(at);
+        CAPTURE(from.value_or(CPoint(-1, -1)));
+        const auto paintAt = [&](HDC window, CPoint origin, const CRect& notGrey) {
+            return paintPreview(window, area, sheet ? sheet->GetSafeHdc() : nullptr,
+                                CRect(origin, sheet ? sheet->size() : CSize()), notGrey);
+        };
+        // A new picture starts on nothing; a step starts on the picture before it.
+        const PixelCanvas window(client.cx, client.cy, kBlack);
+        const CRect notGrey = from ? paintAt(window, *from, area) : area;
+
+        const std::vector<int> writes =
+            writesPerPixel(client, [&](HDC recorder) { paintAt(recorder, at, notGrey); });
+        CHECK(std::ranges::count_if(writes, [](int count) { return count > 1; }) == 0);
+        if (!from)
+            CHECK(std::ranges::count(writes, 1) == client.cx * client.cy);
+
+        paintAt(window, at, notGrey);
+        const PixelCanvas anew(client.cx, client.cy, kBlack);
+        const CRect shown = paintAt(anew, at, area);
+        CHECK(window.picture() == anew.picture());
+        CHECK(anew.boundsOf(kRed) == shown);
+        CHECK(anew.count(kGrey) == client.cx * client.cy - shown.Width() * shown.Height());
+    }
 }

@@ -91,7 +91,8 @@ TEST_CASE("a device that cannot fill gets triangles that cover exactly the fille
     for (const int angle : {0, 37, 270}) {
         CAPTURE(angle);
         CWaterMark mark;
-        mark.Text = "B8 g%\r\n@&";
+        // The second B and 8 get the triangles of the first ones, moved.
+        mark.Text = "B8 g%\r\n@&8B";
         mark.Angle = angle;
         NotingDevice outlines, triangles(false);
         REQUIRE(mark.draw(&outlines, 1224, 792, 1));
@@ -119,4 +120,32 @@ TEST_CASE("a device that cannot fill gets triangles that cover exactly the fille
         CHECK(inside > 50);
         CHECK(inHoles > 10);
     }
+}
+
+TEST_CASE("a character's triangles serve another glyph only where that is the same shape, moved") {
+    const COutlineFont font({"Arial", 600, 300});
+    CGlyphOutline first, shifted, larger;
+    for (const auto& [glyph, pen, scale] :
+         {std::tuple(&first, Point2D{0, 0}, 1.0), std::tuple(&shifted, Point2D{1000, -600}, 1.0),
+          std::tuple(&larger, Point2D{0, 0}, 2.0)}) {
+        GLYPHMETRICS metrics;
+        REQUIRE(glyph->build('B', font, pen, scale, metrics, 3));
+    }
+    gpc_tristrip strips, moved, none;
+    REQUIRE(first.triangulate(strips));
+    REQUIRE(strips.stripCount > 10);
+
+    REQUIRE(shifted.triangulateLike(first, strips, moved));
+    REQUIRE(moved.stripCount == strips.stripCount);
+    for (int i = 0; i < strips.stripCount; ++i) {
+        const auto vertices = strips.strips()[i].vertices(), movedVertices = moved.strips()[i].vertices();
+        REQUIRE(movedVertices.size() == vertices.size());
+        for (size_t j = 0; j < vertices.size(); ++j)
+            CHECK(movedVertices[j] == vertices[j] + Point2D{1000, -600});
+    }
+
+    CHECK_FALSE(larger.triangulateLike(first, strips, none));
+    CHECK(none.stripCount == 0);
+    gpc_free_tristrip(&strips);
+    gpc_free_tristrip(&moved);
 }
