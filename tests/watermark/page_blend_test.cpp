@@ -14,12 +14,13 @@ constexpr COLORREF kKey = RGB(0x40, 0x40, 0x40);
 /// Wide enough to take several bands, the last of them a single row.
 constexpr CSize kPageSize{8000, 196};
 
-/// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows.
+/// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows. Every
+/// other row has ink that is white but for one bit, which is still ink.
 bool scatterInk(HDC page) {
     std::minstd_rand random;
     for (int y = 1; y <= kPageSize.cy; y += y == 60 ? 80 : 1)
         for (const int x : {0L, 3L * y, static_cast<LONG>(random() % kPageSize.cx), kPageSize.cx - 1})
-            SetPixel(page, x, y, random() % 0x1000000);
+            SetPixel(page, x, y, y % 2 ? random() % 0x1000000 : 0xFFFFFF ^ 1u << random() % 24);
     return true;
 }
 
