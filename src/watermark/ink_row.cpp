@@ -86,16 +86,20 @@ public:
         const uint64_t blank = wholePixels(bytesEqual(ink, {{m_white, m_white, m_white}}));
         const uint64_t keyed = m_hasKey ? wholePixels(bytesEqual(host, m_key)) : 0;
         for (size_t i = 0; i < kGroupRegisters; ++i) {
-            const __m128i weight = keyed ? _mm_andnot_si128(byteMask(keyed, i), m_weight) : m_weight;
-            const __m128i mixed = mixBytes(weight, host.part[i], ink.part[i]);
+            // Over the key colour alone, ink keeps its own colour.
+            const __m128i mixed =
+                keyed == kAllBytes
+                    ? ink.part[i]
+                    : mixBytes(keyed ? _mm_andnot_si128(byteMask(keyed, i), m_weight) : m_weight,
+                               host.part[i], ink.part[i]);
             const __m128i result = blank ? select(byteMask(blank, i), host.part[i], mixed) : mixed;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(hostPixels + i * kRegisterBytes), result);
         }
     }
 
 private:
-    /// The first byte of each pixel.
-    static constexpr uint64_t kPixelStarts = 0x249249249249;
+    /// The first byte of each pixel, and every byte.
+    static constexpr uint64_t kPixelStarts = 0x249249249249, kAllBytes = 0xFFFFFFFFFFFF;
 
     /// A bit for each byte of the group that equals the pattern's.
     static uint64_t bytesEqual(const Group& group, const Group& pattern) {
@@ -109,6 +113,8 @@ private:
 
     /// The bits of the pixels whose three bytes all have theirs.
     static uint64_t wholePixels(uint64_t bytes) {
+        if (bytes == 0 || bytes == kAllBytes)
+            return bytes;
         const uint64_t starts = bytes & bytes >> 1 & bytes >> 2 & kPixelStarts;
         return starts | starts << 1 | starts << 2;
     }

@@ -76,6 +76,12 @@ void setMapping(HDC dc, CSize window, CSize viewport, CPoint viewportOrigin) {
     SetViewportOrgEx(dc, viewportOrigin.x, viewportOrigin.y, nullptr);
 }
 
+void paintKey(HDC dc) {
+    SetDCBrushColor(dc, kKey);
+    const RECT all{0, 0, kPageSize.cx + 15, kPageSize.cy + 10};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
 CPoint devicePointOf(HDC dc, CPoint logical) {
     LPtoDP(dc, &logical, 1);
     return logical;
@@ -130,6 +136,8 @@ TEST_CASE("blending in bands gives the bytes of blending pixel by pixel on every
              IntersectClipRect(dc, 20, 10, 2500, 140);
              ExcludeClipRect(dc, 500, 30, 1500, 120);
          }},
+        {"all of the key colour", true, paintKey, 24},
+        {"all of the key colour in 32 bits", true, paintKey},
         {"16 bits", false, [](HDC) {}, 16},
         {"10 bits a channel", false, [](HDC) {}, 32, {0x3FF00000, 0xFFC00, 0x3FF}},
         {"halved", false,
