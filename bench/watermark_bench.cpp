@@ -28,6 +28,8 @@ struct TiledPage {
         host.resize(kWidth, kHeight, 3);
         host.fillRect(0, 0, kWidth, kHeight, kWhite, 100);
         host.beginFlippedMapping();
+        ink.resize(kWidth, kHeight, 3);
+        copy.resize(kWidth, kHeight, 3);
     }
 
     void drawWholeCall() {
@@ -37,12 +39,34 @@ struct TiledPage {
     }
 
     void drawByPixel() {
-        const auto render = [&](HDC page) { return handle.renderAll(page, kWidth, kHeight); };
-        CPageBlend({kWidth, kHeight}, render, host.getDC(), kWhite, kTransparency).runByPixel();
+        CPageBlend({kWidth, kHeight}, render(), host.getDC(), kWhite, kTransparency).runByPixel();
+    }
+
+    /// What no blend can do without: filling and rendering the page's watermarks once into a 24-bit bitmap,
+    /// one BitBlt that reads the host's page and one that writes it.
+    void drawBound() {
+        ink.fillRect(0, 0, kWidth - 1, kHeight - 1, kWhite, 100);
+        ink.beginFlippedMapping();
+        render()(ink.getDC());
+        ink.endFlippedMapping();
+        // Pixel for pixel, as the blend copies, not through the page's upward mapping.
+        const HDC page = host.getDC();
+        const int state = SaveDC(page);
+        SetMapMode(page, MM_TEXT);
+        SetWindowOrgEx(page, 0, 0, nullptr);
+        BitBlt(copy.getDC(), 0, 0, kWidth, kHeight, page, 0, 0, SRCCOPY);
+        BitBlt(page, 0, 0, kWidth, kHeight, copy.getDC(), 0, 0, SRCCOPY);
+        RestoreDC(page, state);
+    }
+
+    CPageBlend::Renderer render() {
+        return [this](HDC page) { return handle.renderAll(page, kWidth, kHeight); };
     }
 
     CWatermarkListDlg handle;
     CGDIDevice host;
+    /// The bound's bitmaps, made before it is timed.
+    CGDIDevice ink, copy;
 };
 
 double workingSet() {
@@ -79,10 +103,15 @@ double peakGrowth(const std::function<void()>& work) {
     return watch.peak - before;
 }
 
-const bench::Benchmark
-    kSpeed("watermark: blending a tiled page pixel by pixel / drawWaterMarkToDC", bench::atLeast(4), [] {
+const bench::Benchmark kSpeed(
+    "watermark: blending a tiled page pixel by pixel / drawWaterMarkToDC", bench::atLeast(4),
+    {"filling and rendering it once in 24 bits, one BitBlt from the page and one to it", bench::atMost(1.3)},
+    [] {
         TiledPage page;
-        return bench::bestTime([&] { page.drawByPixel(); }) / bench::bestTime([&] { page.drawWholeCall(); });
+        const auto [byPixel, whole, bound] = bench::bestTimesInTurns(
+            bench::kRounds, [&] { page.drawByPixel(); }, [&] { page.drawWholeCall(); },
+            [&] { page.drawBound(); });
+        return bench::Result{byPixel / whole, whole / bound};
     });
 
 const bench::Benchmark kMemory("watermark: memory that drawWaterMarkToDC takes / (one page bitmap + 16 MB)",

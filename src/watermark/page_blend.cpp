@@ -1,6 +1,7 @@
 #include "watermark/page_blend.h"
 
 #include "imaging/dib_view.h"
+#include "watermark/ink_row.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +26,7 @@ std::span<const RGBTRIPLE> rowFromBottom(const DibSurface& ink, int row) {
 
 bool hasInk(const DibSurface& ink, int lowestRows) {
     for (int row = 0; row < lowestRows; ++row)
-        if (!std::ranges::all_of(rowFromBottom(ink, row), isBlank))
+        if (!isBlankInkRow(ink.row(ink.size().cy - 1 - row)))
             return true;
     return false;
 }
@@ -39,17 +40,20 @@ bool isWithinReach(CPoint point) {
     return std::max(point.x, point.y) < kMaxCoordinate && std::min(point.x, point.y) > -kMaxCoordinate;
 }
 
-/// Whether the context's pixels can be read, and have 8 bits for each channel.
-bool hasTrueColorPixels(HDC dc) {
+/// The bytes of one of the context's pixels where they can be read and have 8 bits for each channel: 3 or 4;
+/// else 0.
+int trueColorPixelBytes(HDC dc) {
+    const auto bytesOf = [](int bitCount) { return bitCount == 24 ? 3 : bitCount > 24 ? 4 : 0; };
     if (GetObjectType(dc) == OBJ_DC)
-        return GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY && GetDeviceCaps(dc, BITSPIXEL) >= 24;
+        return GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY ? bytesOf(GetDeviceCaps(dc, BITSPIXEL)) : 0;
     DIBSECTION bitmap{};
     if (GetObjectType(dc) != OBJ_MEMDC ||
         !GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof bitmap, &bitmap))
-        return false;
+        return 0;
     constexpr DWORD kUsualMasks[] = {0xFF0000, 0x00FF00, 0x0000FF};
-    return bitmap.dsBm.bmBitsPixel >= 24 && (bitmap.dsBmih.biCompression != BI_BITFIELDS ||
-                                             std::ranges::equal(bitmap.dsBitfields, kUsualMasks));
+    return bitmap.dsBmih.biCompression != BI_BITFIELDS || std::ranges::equal(bitmap.dsBitfields, kUsualMasks)
+               ? bytesOf(bitmap.dsBm.bmBitsPixel)
+               : 0;
 }
 
 /// SetPixel, unlike BitBlt, follows the mix mode and colour management.
@@ -88,7 +92,7 @@ bool CPageBlend::run() const {
 }
 
 bool CPageBlend::allowsBands() const {
-    return hasTrueColorPixels(m_dc) && setsPixelsUnchanged(m_dc) && isUnscaled(m_dc) &&
+    return trueColorPixelBytes(m_dc) && setsPixelsUnchanged(m_dc) && isUnscaled(m_dc) &&
            isWithinReach(toDevice(m_dc, {})) && isWithinReach(toDevice(m_dc, {m_size.cx, m_size.cy}));
 }
 
@@ -110,9 +114,10 @@ bool CPageBlend::runByPixel() const {
 bool CPageBlend::runInBands() const {
     const int bandRows = std::clamp<int>(kBandPixels / m_size.cx, DibSurface::kMinSide, m_size.cy);
     CGDIDevice ink;
-    // Four bytes a pixel, so that the fourth byte of a context that has one survives the round trip.
+    // In the context's own pixels, so that both copies are plain ones and a fourth byte survives them.
     DibSurface under;
-    if (!ink.resize(m_size.cx, bandRows, 3) || !under.resize({m_size.cx, bandRows}, 4))
+    if (!ink.resize(m_size.cx, bandRows, 3) ||
+        !under.resize({m_size.cx, bandRows}, trueColorPixelBytes(m_dc)))
         return false;
     for (int bottom = 0; bottom < m_size.cy; bottom += bandRows) {
         if (!renderRows(ink, bottom))
@@ -147,15 +152,10 @@ void CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const Di
     useDeviceCoordinates(m_dc);
     if (!BitBlt(under.dc(), 0, 0, width, rows, m_dc, corner.x, corner.y, SRCCOPY))
         return;
+    const InkMix mix{m_keptWeight, m_keyColor};
     for (int y = 0; y < rows; ++y) {
-        const auto source = rowFromBottom(ink, y);
-        auto* const target = reinterpret_cast<RGBQUAD*>(under.row(yRunsUp ? rows - 1 - y : y).data());
-        for (int x = 0; x < width; ++x) {
-            if (isBlank(source[x]))
-                continue;
-            RGBQUAD& pixel = target[xRunsLeft ? width - 1 - x : x];
-            pixel = toTableEntry(blended(source[x], toColor(pixel)));
-        }
+        const std::span<const BYTE> source = ink.row(ink.size().cy - 1 - y);
+        blendInkRow(source, under.row(yRunsUp ? rows - 1 - y : y), under.bytesPerPixel(), xRunsLeft, mix);
     }
     BitBlt(m_dc, corner.x, corner.y, width, rows, under.dc(), 0, 0, SRCCOPY);
 }

@@ -14,12 +14,13 @@ constexpr COLORREF kKey = RGB(0x40, 0x40, 0x40);
 /// Wide enough to take several bands, the last of them a single row.
 constexpr CSize kPageSize{8000, 196};
 
-/// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows.
+/// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows. Every
+/// other row has ink that is white but for one bit, which is still ink.
 bool scatterInk(HDC page) {
     std::minstd_rand random;
     for (int y = 1; y <= kPageSize.cy; y += y == 60 ? 80 : 1)
         for (const int x : {0L, 3L * y, static_cast<LONG>(random() % kPageSize.cx), kPageSize.cx - 1})
-            SetPixel(page, x, y, random() % 0x1000000);
+            SetPixel(page, x, y, y % 2 ? random() % 0x1000000 : 0xFFFFFF ^ 1u << random() % 24);
     return true;
 }
 
@@ -73,6 +74,12 @@ void setMapping(HDC dc, CSize window, CSize viewport, CPoint viewportOrigin) {
     SetWindowExtEx(dc, window.cx, window.cy, nullptr);
     SetViewportExtEx(dc, viewport.cx, viewport.cy, nullptr);
     SetViewportOrgEx(dc, viewportOrigin.x, viewportOrigin.y, nullptr);
+}
+
+void paintKey(HDC dc) {
+    SetDCBrushColor(dc, kKey);
+    const RECT all{0, 0, kPageSize.cx + 15, kPageSize.cy + 10};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 CPoint devicePointOf(HDC dc, CPoint logical) {
@@ -129,6 +136,8 @@ TEST_CASE("blending in bands gives the bytes of blending pixel by pixel on every
              IntersectClipRect(dc, 20, 10, 2500, 140);
              ExcludeClipRect(dc, 500, 30, 1500, 120);
          }},
+        {"all of the key colour", true, paintKey, 24},
+        {"all of the key colour in 32 bits", true, paintKey},
         {"16 bits", false, [](HDC) {}, 16},
         {"10 bits a channel", false, [](HDC) {}, 32, {0x3FF00000, 0xFFC00, 0x3FF}},
         {"halved", false,
