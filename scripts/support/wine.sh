@@ -14,13 +14,42 @@ start_virtual_display() {
     local number
     exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null {lock}>&-)
     xvfb=$!
-    trap 'wineserver -k || true; kill "$xvfb"; flock -u "$lock"' EXIT
     read -r number <&"$display"
     export DISPLAY=:$number
     wineserver -k || true
     wineserver -p {lock}>&- </dev/null >/dev/null 2>&1
     # Wine's background programs start here, where they hold on to nobody's output.
     wine cmd /c exit {lock}>&- </dev/null >/dev/null 2>&1
+}
+
+# Puts back what the script changed, and ends the display that it started.
+leave_wine() {
+    restore_dpi
+    [[ -n ${xvfb:-} ]] || return 0
+    wineserver -k || true
+    kill "$xvfb"
+    flock -u "$lock"
+}
+
+readonly dpi_key='HKCU\Control Panel\Desktop'
+
+# With TQUI_DPI set, the programs that the script starts see a screen of that many dots to the inch. Each
+# program takes the setting when it starts, so the prefix has it only while the script runs.
+use_requested_dpi() {
+    [[ -n ${TQUI_DPI:-} ]] || return 0
+    [[ $TQUI_DPI =~ ^[1-9][0-9]*$ ]] || { echo "TQUI_DPI must be a whole number, not '$TQUI_DPI'" >&2; exit 2; }
+    saved_dpi=$(wine reg query "$dpi_key" /v LogPixels 2>/dev/null | awk '$1 == "LogPixels" { sub(/\r$/, ""); print $3 }')
+    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$TQUI_DPI" /f >/dev/null 2>&1
+}
+
+restore_dpi() {
+    [[ -n ${saved_dpi+set} ]] || return 0
+    if [[ $saved_dpi =~ ^(0x[0-9a-fA-F]+|[0-9]+)$ ]]; then
+        wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$((saved_dpi))" /f
+    else
+        wine reg delete "$dpi_key" /v LogPixels /f
+    fi >/dev/null 2>&1 || true
+    unset saved_dpi
 }
 
 create_prefix() {
@@ -54,6 +83,8 @@ prepare_wine() {
     need_packages wine wine64 xvfb fonts-liberation fonts-wine
     mkdir -p "$WINEPREFIX"
     provide_locale
+    trap leave_wine EXIT
     [[ -n ${DISPLAY:-} ]] || start_virtual_display
     [[ -e $WINEPREFIX/ready ]] || create_prefix
+    use_requested_dpi
 }
