@@ -38,7 +38,8 @@ readonly dpi_key='HKCU\Control Panel\Desktop'
 use_requested_dpi() {
     [[ -n ${TQUI_DPI:-} ]] || return 0
     [[ $TQUI_DPI =~ ^[1-9][0-9]*$ ]] || { echo "TQUI_DPI must be a whole number, not '$TQUI_DPI'" >&2; exit 2; }
-    saved_dpi=$(wine reg query "$dpi_key" /v LogPixels 2>/dev/null | awk '$1 == "LogPixels" { sub(/\r$/, ""); print $3 }')
+    saved_dpi=$(wine reg query "$dpi_key" /v LogPixels 2>/dev/null |
+        awk '$1 == "LogPixels" { sub(/\r$/, ""); print $3 }')
     wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$TQUI_DPI" /f >/dev/null 2>&1
 }
 
