@@ -1,8 +1,26 @@
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
+#include "support/list_view.h"
+#include "support/screen_dpi.h"
 #include "support/test.h"
 
 #include <tqui/drawing_dialogs.h>
+
+TEST_CASE("the summary's values take the room of their list, at the screen's DPI") {
+    FakeDrawing drawing;
+    const char* const value = "Harbour office, ground floor";
+    drawing.summary = {{1, value}};
+    runDialog([&] { showSummaryInfo(&drawing); },
+              [&](Dialog& d) {
+                  const DpiScale scale = screenDpi();
+                  const HWND list = d.item(1000);
+                  CHECK(columnWidths(list).at(0) == scale(50));
+                  CHECK(columnWidths(list).at(1) == scale(100));
+                  CHECK(fitsColumn(list, value, 2));
+                  CHECK(!scrollsSideways(list));
+                  d.click(IDOK);
+              });
+}
 
 TEST_CASE("the summary lists the known kinds in the drawing's order") {
     FakeDrawing drawing;

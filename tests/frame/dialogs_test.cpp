@@ -2,6 +2,7 @@
 #include "frame/dialog_catalog.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
+#include "support/screen_dpi.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "util/file_text.h"
@@ -92,6 +93,14 @@ TEST_CASE("every dialog is laid out soundly") {
             CHECK(layoutFaults(d.handle()) == CStringArray{});
             CHECK(isMadeFrom(d.handle(), entry.templateId));
         });
+    }
+}
+
+TEST_CASE("every list of every dialog shows its headings whole, at the screen's DPI") {
+    screenDpi();
+    for (const CatalogEntry& entry : dialogCatalog()) {
+        CAPTURE(CString(entry.name));
+        entry.show([](Dialog& d) { CHECK(cutHeadings(d.handle()) == CStringArray{}); });
     }
 }
 
