@@ -31,6 +31,12 @@ void insertColumn(CListCtrl& list, int position, const char* heading, int width,
     list.InsertColumn(position, heading, std::max(scale(width), headingWidth(list, heading, scale)));
 }
 
+void widenToCells(CListCtrl& list, int column) {
+    const int width = list.GetColumnWidth(column);
+    list.SetColumnWidth(column, LVSCW_AUTOSIZE);
+    list.SetColumnWidth(column, std::max(width, list.GetColumnWidth(column)));
+}
+
 void fitLastColumn(CListCtrl& list) {
     const int last = list.GetColumnCount() - 1;
     if (last < 0)

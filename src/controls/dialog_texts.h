@@ -46,6 +46,8 @@ void applyTexts(CWnd& dialog, std::span<const DialogText> texts);
 void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int firstPosition = 0);
 /// One such column with a heading of its own; `width` is at 96 DPI.
 void insertColumn(CListCtrl& list, int position, const char* heading, int width, DpiScale scale);
+/// Widens a column, never narrows it, to its widest cell.
+void widenToCells(CListCtrl& list, int column);
 /// Gives the last column the room that the others leave, or more where its widest cell needs it, so that
 /// the list scrolls sideways only for a text that it cannot show otherwise.
 void fitLastColumn(CListCtrl& list);

@@ -53,16 +53,6 @@ short selectColorIndex(short initial) {
 CSelColorDlg::CSelColorDlg(short initialIndex, CWnd* parent)
     : CDialog(IDD_SELECT_COLOR, parent), m_index(initialIndex) {}
 
-bool CSelColorDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_scale = dpiScaleOf(*this);
-    m_patch.m_filled = true;
-    SetIndex(m_index);
-    LayOutColorAreas();
-    applyTexts(*this, kTexts);
-    return true;
-}
-
 const fx::MessageMap& CSelColorDlg::GetMessageMap() const {
     static const fx::MessageMap map{
         CDialog::GetMessageMap(),
@@ -83,6 +73,16 @@ void CSelColorDlg::DoDataExchange(CDataExchange& exchange) {
     DDX_Control(exchange, IDC_COLOR_LOWER_PALETTE, m_lowerPalette);
     DDX_Control(exchange, IDC_COLOR_NAME, m_name);
     DDX_Control(exchange, IDC_COLOR_PATCH, m_patch);
+}
+
+bool CSelColorDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_scale = dpiScaleOf(*this);
+    m_patch.m_filled = true;
+    SetIndex(m_index);
+    LayOutColorAreas();
+    applyTexts(*this, kTexts);
+    return true;
 }
 
 void CSelColorDlg::LayOutColorAreas() {

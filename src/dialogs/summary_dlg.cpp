@@ -71,6 +71,7 @@ bool CSummaryDlg::OnInitDialog() {
     insertColumn(m_list, kValueColumn, "Value", 100, scale);
     g_summaryRow = 0;
     m_drawing->enumSummaryInfo(drawSummaryItemToRow, &m_list);
+    widenToCells(m_list, kNameColumn);
     fitLastColumn(m_list);
     return true;
 }

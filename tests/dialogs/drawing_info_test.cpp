@@ -6,20 +6,34 @@
 
 #include <tqui/drawing_dialogs.h>
 
-TEST_CASE("the summary's values take the room of their list, at the screen's DPI") {
-    FakeDrawing drawing;
+TEST_CASE("the summary shows its names and values whole, and scrolls sideways only for them, at the screen's "
+          "DPI") {
     const char* const value = "Harbour office, ground floor";
-    drawing.summary = {{1, value}};
-    runDialog([&] { showSummaryInfo(&drawing); },
-              [&](Dialog& d) {
-                  const DpiScale scale = screenDpi();
-                  const HWND list = d.item(1000);
-                  CHECK(columnWidths(list).at(0) == scale(50));
-                  CHECK(columnWidths(list).at(1) == scale(100));
-                  CHECK(fitsColumn(list, value, 2));
-                  CHECK(!scrollsSideways(list));
-                  d.click(IDOK);
-              });
+    const struct {
+        std::vector<FakeDrawing::SummaryItem> items;
+        bool scrolls;
+    } cases[] = {
+        {{{1, value}}, false},
+        {{{1, value}, {8, "1024"}, {16, "2026"}}, true},
+    };
+    for (const auto& c : cases) {
+        FakeDrawing drawing;
+        drawing.summary = c.items;
+        runDialog([&] { showSummaryInfo(&drawing); },
+                  [&](Dialog& d) {
+                      const DpiScale scale = screenDpi();
+                      const HWND list = d.item(1000);
+                      CHECK(columnWidths(list).at(0) == scale(50));
+                      CHECK(columnWidths(list).at(1) >= scale(100));
+                      for (int row = 0; row < std::ssize(c.items); ++row) {
+                          CAPTURE(row);
+                          CHECK(fitsColumn(list, d.row(1000, row).at(1).GetString(), 1));
+                          CHECK(fitsColumn(list, d.row(1000, row).at(2).GetString(), 2));
+                      }
+                      CHECK(scrollsSideways(list) == c.scrolls);
+                      d.click(IDOK);
+                  });
+    }
 }
 
 TEST_CASE("the summary lists the known kinds in the drawing's order") {
