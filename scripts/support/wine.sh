@@ -14,6 +14,7 @@ start_virtual_display() {
     local number
     exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null {lock}>&-)
     xvfb=$!
+    trap 'wineserver -k || true; kill "$xvfb"; flock -u "$lock"' EXIT
     read -r number <&"$display"
     export DISPLAY=:$number
     wineserver -k || true
@@ -22,52 +23,52 @@ start_virtual_display() {
     wine cmd /c exit {lock}>&- </dev/null >/dev/null 2>&1
 }
 
-# Puts back what the script changed, and ends the display that it started.
-leave_wine() {
-    restore_dpi
-    [[ -n ${xvfb:-} ]] || return 0
-    wineserver -k || true
-    kill "$xvfb"
-    flock -u "$lock"
+# The architectures of the Windows programs that this machine runs, as the prefix records them.
+architectures() {
+    if runs_32bit; then echo "x86_64 i686"; else echo x86_64; fi
 }
 
-readonly dpi_key='HKCU\Control Panel\Desktop'
-
-# With TQUI_DPI set, the programs that the script starts see a screen of that many dots to the inch. Each
-# program takes the setting when it starts, so the prefix has it only while the script runs.
-use_requested_dpi() {
-    [[ -n ${TQUI_DPI:-} ]] || return 0
-    [[ $TQUI_DPI =~ ^[1-9][0-9]*$ ]] || { echo "TQUI_DPI must be a whole number, not '$TQUI_DPI'" >&2; exit 2; }
-    saved_dpi=$(wine reg query "$dpi_key" /v LogPixels 2>/dev/null |
-        awk '$1 == "LogPixels" { sub(/\r$/, ""); print $3 }')
-    wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$TQUI_DPI" /f >/dev/null 2>&1
+# Whether the kernel starts 32-bit x86 programs at all: a 93-byte one that only exits with 42.
+runs_32bit() {
+    if [[ -z ${runs_32bit_answer:-} ]]; then
+        local probe=$root/build/exit42-i386
+        mkdir -p "$root/build"
+        printf '%b' '\x7fELF\x01\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x03\0\x01\0\0\0\x54\x80\x04\x08\x34\0\0\0' \
+            '\0\0\0\0\0\0\0\0\x34\0\x20\0\x01\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\x80\x04\x08\0\x80\x04\x08' \
+            '\x5d\0\0\0\x5d\0\0\0\x05\0\0\0\0\x10\0\0\x31\xdb\xb3\x2a\x31\xc0\x40\xcd\x80' >"$probe"
+        chmod +x "$probe"
+        runs_32bit_answer=no
+        { "$probe"; } 2>/dev/null || [[ $? != 42 ]] || runs_32bit_answer=yes
+    fi
+    [[ $runs_32bit_answer == yes ]]
 }
 
-restore_dpi() {
-    [[ -n ${saved_dpi+set} ]] || return 0
-    if [[ $saved_dpi =~ ^(0x[0-9a-fA-F]+|[0-9]+)$ ]]; then
-        wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$((saved_dpi))" /f
-    else
-        wine reg delete "$dpi_key" /v LogPixels /f
-    fi >/dev/null 2>&1 || true
-    unset saved_dpi
+# Where 32-bit programs cannot start, an installed wine32 would take over the wine command and run nothing.
+wine() {
+    if runs_32bit; then command wine "$@"; else /usr/lib/wine/wine64 "$@"; fi
 }
 
 create_prefix() {
     echo "Creating the Wine prefix" >&2
     need_packages g++-mingw-w64-x86-64-win32
+    ! runs_32bit || need_packages g++-mingw-w64-i686-win32
     {
-        wineboot -i
+        wine wineboot -i
         # Wine draws the window frames itself, which a display without a window manager needs.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
         # The glyphs of caption buttons and scroll bars; Debian's Wine does not find this font by itself.
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-        x86_64-w64-mingw32-g++-win32 -static -o "$WINEPREFIX/drive_c/add_printer.exe" \
-            "$root/scripts/support/add_printer.cpp" -lwinspool
         cp "$root/scripts/support/virtual_plotter.ppd" "$WINEPREFIX/drive_c/"
-        wine 'C:\add_printer.exe' 'C:\virtual_plotter.ppd'
+        # A printer's driver serves the architecture it was added from: a 32-bit program sees it only when a
+        # 32-bit program added it too.
+        local architecture
+        for architecture in $(architectures); do
+            "$architecture-w64-mingw32-g++-win32" -static -o "$WINEPREFIX/drive_c/add_printer_$architecture.exe" \
+                "$root/scripts/support/add_printer.cpp" -lwinspool
+            wine "C:\\add_printer_$architecture.exe" 'C:\virtual_plotter.ppd'
+        done
     } </dev/null >"$root/build/wine-setup.log" 2>&1
-    touch "$WINEPREFIX/ready"
+    architectures >"$WINEPREFIX/ready"
 }
 
 # Wine takes its code page from the name of a locale that is not installed, but then stores ASCII file names
@@ -80,12 +81,17 @@ provide_locale() {
 }
 
 prepare_wine() {
-    # Never wine32: where it is installed the wine command prefers it, and 32-bit programs may not start.
-    need_packages wine wine64 xvfb fonts-liberation fonts-wine
+    local packages=(wine wine64 xvfb fonts-liberation fonts-wine)
+    ! runs_32bit || packages+=(wine32:i386)
+    need_packages "${packages[@]}"
+    # A prefix made by a Wine of other architectures does not run even the programs of those it has.
+    if [[ -e $WINEPREFIX/ready && $(<"$WINEPREFIX/ready") != "$(architectures)" ]]; then
+        echo "Making the Wine prefix again, for $(architectures)" >&2
+        WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
     mkdir -p "$WINEPREFIX"
     provide_locale
-    trap leave_wine EXIT
     [[ -n ${DISPLAY:-} ]] || start_virtual_display
     [[ -e $WINEPREFIX/ready ]] || create_prefix
-    use_requested_dpi
 }

@@ -20,13 +20,6 @@ int manage(Script script, CWnd* notifyWindow = nullptr) {
     return runDialog([&] { return showSearchManager(notifyWindow); }, script);
 }
 
-Script chooseFolder(CString path) {
-    return [path](Dialog& browser) {
-        SendMessageA(browser.handle(), BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.GetString()));
-        browser.click(IDOK);
-    };
-}
-
 CStringArray savedFolders() {
     TqUI::g_searchPaths.readFromRegistry();
     return TqUI::g_searchPaths.getPaths();

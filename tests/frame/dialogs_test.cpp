@@ -20,13 +20,16 @@ namespace {
 /// The templates of the tests themselves lie in the same module, from this id on.
 constexpr int kFirstTestTemplate = 30000;
 
+// A named function, since Win32 calls it with its own convention, which on i686 no lambda has.
+BOOL CALLBACK collectTemplateId(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
+    reinterpret_cast<std::set<int>*>(found)->insert(LOWORD(name));
+    return TRUE;
+}
+
 std::set<int> templateIds() {
     std::set<int> ids;
-    const auto collect = [](HMODULE, LPCSTR, LPSTR name, LONG_PTR found) -> BOOL {
-        reinterpret_cast<std::set<int>*>(found)->insert(LOWORD(name));
-        return TRUE;
-    };
-    EnumResourceNamesA(AfxGetResourceHandle(), RT_DIALOG, collect, reinterpret_cast<LONG_PTR>(&ids));
+    EnumResourceNamesA(AfxGetResourceHandle(), RT_DIALOG, collectTemplateId,
+                       reinterpret_cast<LONG_PTR>(&ids));
     ids.erase(ids.lower_bound(kFirstTestTemplate), ids.end());
     return ids;
 }

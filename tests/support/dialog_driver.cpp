@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 #include <prsht.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -342,6 +343,43 @@ Script chooseFile(CString path) {
         const HWND nameCombo = findControl(dialog.handle(), cmb13, true);
         SetWindowTextA(nameCombo ? nameCombo : dialog.item(edt1), path);
         dialog.click(IDOK);
+    };
+}
+
+void selectFolder(Dialog& browser, const CString& path) {
+    constexpr int kTree = 0x3741;
+    constexpr int kAttempts = 30;
+    constexpr DWORD kPauseMs = 100;
+    const CString name = path.Mid(path.FindLastOf("\\") + 1);
+    const auto selectedName = [&] {
+        const HWND tree = browser.item(kTree);
+        char text[MAX_PATH] = "";
+        TVITEMA request{};
+        request.mask = TVIF_TEXT;
+        request.hItem = reinterpret_cast<HTREEITEM>(send(tree, TVM_GETNEXTITEM, TVGN_CARET));
+        request.pszText = text;
+        request.cchTextMax = MAX_PATH;
+        return request.hItem && send(tree, TVM_GETITEMA, 0, &request) ? CString(text) : CString();
+    };
+    // Selected, and still so after a pause, in which a late refill would have shown.
+    for (int attempt = 0, seen = 0; seen < 2; ++attempt) {
+        if (attempt == kAttempts)
+            fail("the folder browser to keep " + path + " selected");
+        if (selectedName() != name) {
+            seen = 0;
+            send(browser.handle(), BFFM_SETSELECTIONA, TRUE, path.GetString());
+        } else {
+            ++seen;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPauseMs, QS_ALLINPUT);
+        browser.settle();
+    }
+}
+
+Script chooseFolder(CString path) {
+    return [path = std::move(path)](Dialog& browser) {
+        selectFolder(browser, path);
+        browser.click(IDOK);
     };
 }
 

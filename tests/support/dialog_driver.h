@@ -150,6 +150,12 @@ private:
 Script messageBox(CString text, int answer = IDOK);
 /// Types the path into the system's open or save dialog and confirms it.
 Script chooseFile(CString path);
+/// Selects the folder in the shell's folder browser, as a click on it in the tree does, and confirms it.
+Script chooseFolder(CString path);
+/// Selects the folder in the shell's folder browser and waits until its tree shows it selected. Wine's
+/// browser may fill its tree anew soon after it opened, when the system tells it of a change of drives, and
+/// fall back to the desktop: then the folder is selected again, as a user would.
+void selectFolder(Dialog& browser, const CString& path);
 /// Chooses a command from a popup menu.
 Script menuChoice(UINT command);
 /// Presses one button.

@@ -46,6 +46,8 @@ public:
     explicit Tour(CString folder) : m_folder(std::move(folder)) {}
 
     void run() {
+        // The history is to show this tour's print alone, whatever earlier tours left in the prefix.
+        deleteFolder(CString(getAppDataPath()) + "\\" + kLogSubfolder);
         m_window.ShowWindow(SW_SHOW);
         require(m_window.open(besideProgram("floor_plan.dxf")), "the floor plan to open");
         shoot(m_host, "host");

@@ -21,18 +21,6 @@ HTREEITEM treeItem(HWND tree, UINT relation, HTREEITEM from = nullptr) {
         SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(from)));
 }
 
-/// The name of the folder selected in the browser's tree.
-CString selectedName(HWND tree) {
-    char text[MAX_PATH] = "";
-    TVITEMA request{};
-    request.mask = TVIF_TEXT;
-    request.hItem = treeItem(tree, TVGN_CARET);
-    request.pszText = text;
-    request.cchTextMax = MAX_PATH;
-    return request.hItem && SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&request)) ? text
-                                                                                                    : "";
-}
-
 /// What a click on an item of the tree does.
 void selectItem(Dialog& d, HTREEITEM item) {
     SendMessageA(d.item(kTree), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
@@ -51,14 +39,7 @@ TEST_CASE("browseForFolder starts at the given folder, shows the selection and r
         CHECK(d.text(kTitle) == "Pick one");
         CHECK(d.text(kStatus) == folder.path());
         CHECK((GetErrorMode() & SEM_FAILCRITICALERRORS) != 0);
-        // Wine's browser may fill its tree anew soon after it opened, when the system tells it of a change of
-        // drives, and fall back to the desktop: then the folder is picked again, as a user would.
-        for (int attempt = 0; attempt < 30 && selectedName(d.item(kTree)) != name; ++attempt) {
-            SendMessageA(d.handle(), BFFM_SETSELECTIONA, TRUE,
-                         reinterpret_cast<LPARAM>(folder.path().GetString()));
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-            d.settle();
-        }
+        selectFolder(d, folder.path());
         const HTREEITEM item = treeItem(d.item(kTree), TVGN_CARET);
         selectItem(d, treeItem(d.item(kTree), TVGN_PARENT, item));
         CHECK(d.text(kStatus) == parent);
