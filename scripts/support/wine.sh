@@ -6,18 +6,26 @@ export WINEPREFIX=$root/build/wine
 export LANG=${LANG:-C.UTF-8}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
+# The dots per inch of the display that the programs see: 96 (100%), 120 (125%), 144 (150%) or any other.
+export TQUI_DPI=${TQUI_DPI:-96}
+[[ $TQUI_DPI =~ ^[1-9][0-9]{1,2}$ ]] || { echo "TQUI_DPI is no number of dots per inch: $TQUI_DPI" >&2; exit 2; }
 
 # Starts a virtual display that lasts until the script ends. A prefix serves one display at a time.
 start_virtual_display() {
     exec {lock}>"$root/build/display.lock"
     flock "$lock"
-    local number
-    exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null {lock}>&-)
+    # The screen grows with the DPI, so that what fits at 96 fits at every other.
+    local number screen=$((1280 * TQUI_DPI / 96))x$((1024 * TQUI_DPI / 96))x24
+    exec {display}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset 2>/dev/null {lock}>&-)
     xvfb=$!
     trap 'wineserver -k || true; kill "$xvfb"; flock -u "$lock"' EXIT
     read -r number <&"$display"
     export DISPLAY=:$number
     wineserver -k || true
+    start_wineserver
+}
+
+start_wineserver() {
     wineserver -p {lock}>&- </dev/null >/dev/null 2>&1
     # Wine's background programs start here, where they hold on to nobody's output.
     wine cmd /c exit {lock}>&- </dev/null >/dev/null 2>&1
@@ -80,6 +88,29 @@ provide_locale() {
     ln -sfn /usr/lib/locale/C.utf8 "$LOCPATH/$LC_ALL"
 }
 
+prefix_dpi() {
+    cat "$WINEPREFIX/dpi" 2>/dev/null || echo 96
+}
+
+# Gives the prefix the wanted DPI. Programs read it as they start, and the server keeps it, so a change restarts
+# the server, under the prefix's lock: a virtual display holds it anyway, a display of the caller's own for this.
+apply_dpi() {
+    [[ $(prefix_dpi) != "$TQUI_DPI" ]] || return 0
+    local own_lock=
+    if [[ -z ${xvfb:-} ]]; then
+        exec {own_lock}>"$root/build/display.lock"
+        flock "$own_lock"
+    fi
+    if [[ $(prefix_dpi) != "$TQUI_DPI" ]]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$TQUI_DPI" /f >/dev/null 2>&1
+        wineserver -k || true
+        wineserver -w
+        echo "$TQUI_DPI" >"$WINEPREFIX/dpi"
+        [[ -z ${xvfb:-} ]] || start_wineserver
+    fi
+    [[ -z $own_lock ]] || exec {own_lock}>&-
+}
+
 prepare_wine() {
     local packages=(wine wine64 xvfb fonts-liberation fonts-wine)
     ! runs_32bit || packages+=(wine32:i386)
@@ -94,4 +125,5 @@ prepare_wine() {
     provide_locale
     [[ -n ${DISPLAY:-} ]] || start_virtual_display
     [[ -e $WINEPREFIX/ready ]] || create_prefix
+    apply_dpi
 }

@@ -1,5 +1,6 @@
 // What holds for every dialog of the library.
 #include "frame/dialog_catalog.h"
+#include "support/display.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
 #include "support/screen_dpi.h"
@@ -49,8 +50,12 @@ bool isMadeFrom(HWND dialog, int templateId) {
     return std::ranges::includes(controlIds(dialog), controlIds(bare));
 }
 
+CString languageFile(const char* name) {
+    return getFileDriveDir(fx::programPath()) + name;
+}
+
 CString englishFile() {
-    return getFileDriveDir(fx::programPath()) + "english.lan";
+    return languageFile("english.lan");
 }
 
 /// English with 30% more characters in each text: its own letters and blanks once more.
@@ -85,7 +90,8 @@ TEST_CASE("the English file beside the program gives back the texts that need es
           "there must be at least one sets!\nCan't delete this sets!");
 }
 
-TEST_CASE("every dialog is laid out soundly") {
+TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
+    REQUIRE(screenDpi() == requestedDpi());
     SUBCASE("in English") {}
     SUBCASE("in a language of longer texts") {
         loadLongerLanguage();
