@@ -3,7 +3,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
 #include "support/list_view.h"
-#include "support/screen_dpi.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 
 #include <numeric>
@@ -144,7 +144,7 @@ TEST_CASE_FIXTURE(Batch, "the layout list scrolls sideways only for a name that 
     add(L"short.dwg");
     add(L"long.dwg");
     choose([](Dialog& d) {
-        const DpiScale scale = screenDpi();
+        const DpiScale scale = screenScale();
         const HWND list = d.item(kLayouts);
         const auto width = [&] {
             const std::vector<int> widths = columnWidths(list);

@@ -1,7 +1,7 @@
 #include "conversion/pdf_info.h"
 #include "support/dialog_driver.h"
 #include "support/pixel_canvas.h"
-#include "support/screen_dpi.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 #include "util/whole_file.h"
 
@@ -128,7 +128,7 @@ TEST_CASE("the PDF permission pictures grow with the DPI and stand level with th
     CPdfInfo info = sample();
     runDialog([&] { return showPdfInfoDlg(&info); },
               [](Dialog& d) {
-                  const DpiScale scale = screenDpi();
+                  const DpiScale scale = screenScale();
                   const auto windowRect = [&](int id) {
                       CRect rect;
                       GetWindowRect(d.item(id), &rect);

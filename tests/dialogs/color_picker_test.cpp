@@ -1,7 +1,7 @@
 #include "dialogs/sel_color_dlg.h"
 #include "support/dialog_driver.h"
 #include "support/pixel_canvas.h"
-#include "support/screen_dpi.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 
 #include <tqui/color.h>
@@ -73,7 +73,7 @@ TEST_CASE("the colour picker's name and patch follow every hit, at the screen's 
     const std::string_view language = "SelColorDlgCaption=Farbe";
     InitLanguageBufferDLL(language.data(), language.size());
     const auto script = [](Dialog& d) {
-        const DpiScale scale = screenDpi();
+        const DpiScale scale = screenScale();
         const auto cornerOf = [&](ColorPalette palette, short index) {
             for (const auto& [cell, rect] : paletteCells(palette, scale))
                 if (cell == index)
@@ -99,7 +99,7 @@ TEST_CASE("the colour picker's name and patch follow every hit, at the screen's 
 TEST_CASE("the colour picker's swatches and palettes grow with the DPI, and show every colour where a click "
           "picks it") {
     const auto script = [](Dialog& d) {
-        const DpiScale scale = screenDpi();
+        const DpiScale scale = screenScale();
         for (int id = 1012; id <= 1027; ++id) {
             CAPTURE(id);
             CRect frame;

@@ -1,7 +1,7 @@
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
 #include "support/list_view.h"
-#include "support/screen_dpi.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 
 #include <tqui/drawing_dialogs.h>
@@ -21,7 +21,7 @@ TEST_CASE("the summary shows its names and values whole, and scrolls sideways on
         drawing.summary = c.items;
         runDialog([&] { showSummaryInfo(&drawing); },
                   [&](Dialog& d) {
-                      const DpiScale scale = screenDpi();
+                      const DpiScale scale = screenScale();
                       const HWND list = d.item(1000);
                       CHECK(columnWidths(list).at(0) == scale(50));
                       CHECK(columnWidths(list).at(1) >= scale(100));

@@ -1,7 +1,7 @@
 #include "dialogs/point_modes.h"
 #include "support/dialog_driver.h"
 #include "support/pixel_canvas.h"
-#include "support/screen_dpi.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 #include "util/number_text.h"
 
@@ -88,7 +88,7 @@ TEST_CASE_FIXTURE(PointFixture,
 
 TEST_CASE_FIXTURE(PointFixture, "the point-style cells, their gaps and their samples grow with the DPI") {
     run([](Dialog& d) {
-        const DpiScale scale = screenDpi();
+        const DpiScale scale = screenScale();
         const auto topLeftOf = [&](int id) {
             CRect rect;
             GetWindowRect(d.item(id), &rect);

@@ -3,7 +3,6 @@
 #include "support/display.h"
 #include "support/layout_check.h"
 #include "support/leaks.h"
-#include "support/screen_dpi.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "util/file_text.h"
@@ -106,7 +105,7 @@ TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
 }
 
 TEST_CASE("every list of every dialog shows its headings whole, at the screen's DPI") {
-    screenDpi();
+    REQUIRE(screenDpi() == requestedDpi());
     for (const CatalogEntry& entry : dialogCatalog()) {
         CAPTURE(CString(entry.name));
         entry.show([](Dialog& d) { CHECK(cutHeadings(d.handle()) == CStringArray{}); });
