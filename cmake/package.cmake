@@ -10,7 +10,7 @@ install(FILES ${PROJECT_BINARY_DIR}/TqUIConfigVersion.cmake DESTINATION ${packag
 install(DIRECTORY include/ platform/fx/include/ platform/tqio/include/ DESTINATION include)
 install(FILES README.md DESTINATION .)
 install(DIRECTORY docs/ DESTINATION docs)
-install(FILES languages/english.lan DESTINATION bin)
+install(FILES languages/english.lan languages/german.lan DESTINATION bin)
 
 # The compiler's own DLLs come with their debugging information, which is many times their code.
 install(PROGRAMS ${TQUI_RUNTIME_DLLS} DESTINATION bin)

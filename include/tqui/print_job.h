@@ -1,7 +1,10 @@
 // The print dialog, and the record in which it hands a print job to the host.
 //
 // The host does the printing: from the record, from the printer and the number of copies in
-// TqUI::g_printPenSet.getPrintSetDlg(), and from currentPlotStyle().
+// TqUI::g_printPenSet.getPrintSetDlg(), and from the plot style that the dialog keeps below the host's
+// registry root, in "PrintCfg\plot". The host loads that style itself, with loadPlotStyleDialogFromRegistry:
+// currentPlotStyle() holds the defaults until the dialog's plot-style button or its preview has read it, so
+// a print from it may differ from what the preview showed.
 //
 //     initPrintManager(&job);
 //     int result;

@@ -14,6 +14,8 @@ export TQUI_DPI=${TQUI_DPI:-96}
 start_virtual_display() {
     exec {lock}>"$root/build/display.lock"
     flock "$lock"
+    # The programs on this display, and the scripts that they run, work under this lock.
+    export TQUI_DISPLAY_LOCK=$WINEPREFIX:$lock
     # The screen grows with the DPI, so that what fits at 96 fits at every other.
     local number screen=$((1280 * TQUI_DPI / 96))x$((1024 * TQUI_DPI / 96))x24
     exec {display}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset 2>/dev/null {lock}>&-)
@@ -93,11 +95,14 @@ prefix_dpi() {
 }
 
 # Gives the prefix the wanted DPI. Programs read it as they start, and the server keeps it, so a change restarts
-# the server, under the prefix's lock: a virtual display holds it anyway, a display of the caller's own for this.
+# the server, under the prefix's lock: the one that the virtual display of this script or of a caller holds, or
+# one of its own.
 apply_dpi() {
     [[ $(prefix_dpi) != "$TQUI_DPI" ]] || return 0
     local own_lock=
-    if [[ -z ${xvfb:-} ]]; then
+    if [[ ${TQUI_DISPLAY_LOCK:-} && ${TQUI_DISPLAY_LOCK%:*} == "$WINEPREFIX" ]]; then
+        lock=${TQUI_DISPLAY_LOCK##*:}
+    else
         exec {own_lock}>"$root/build/display.lock"
         flock "$own_lock"
     fi
@@ -106,7 +111,7 @@ apply_dpi() {
         wineserver -k || true
         wineserver -w
         echo "$TQUI_DPI" >"$WINEPREFIX/dpi"
-        [[ -z ${xvfb:-} ]] || start_wineserver
+        [[ -n $own_lock ]] || start_wineserver
     fi
     [[ -z $own_lock ]] || exec {own_lock}>&-
 }

@@ -1,5 +1,6 @@
 #include "controls/dialog_texts.h"
 
+#include "controls/text_fitting.h"
 #include "controls/window_dpi.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ void applyTexts(CWnd& dialog, std::span<const DialogText> texts) {
     for (const auto& [id, key, english] : texts)
         SetWindowTextA(id == kCaption ? dialog.GetSafeHwnd() : dialog.GetDlgItem(id),
                        ReadLanguageTextDLL(key, english));
+    fitTexts(dialog.GetSafeHwnd());
 }
 
 void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int firstPosition) {

@@ -14,7 +14,6 @@ constexpr char kKeyName[] = "LayerOptions";
 constexpr char kUseForEach[] = "UseForEach";
 /// Up to this index the stored rules may have gaps; from there on the first gap ends them.
 constexpr int kLastSparseIndex = 199;
-constexpr int kMaxPatternLength = 511;
 
 /// The rules that runLayerOptions is applying; null at all other times.
 const LayerOptions* g_activeLayerOptions = nullptr;
@@ -32,7 +31,7 @@ CString statusValueName(int index) {
 }
 
 std::optional<LayerOptionItem> readRule(const CRegKey& key, int index) {
-    const auto pattern = key.readString(patternValueName(index), kMaxPatternLength);
+    const auto pattern = key.readString(patternValueName(index));
     const auto on = pattern ? key.readBool(statusValueName(index)) : std::nullopt;
     return on ? std::optional(LayerOptionItem{*pattern, *on}) : std::nullopt;
 }

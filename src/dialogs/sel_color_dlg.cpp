@@ -46,8 +46,12 @@ short SelectColor(short index) {
 }
 
 short selectColorIndex(short initial) {
+    return pickColorIndex(initial).value_or(initial);
+}
+
+std::optional<short> pickColorIndex(short initial) {
     CSelColorDlg dialog(initial);
-    return dialog.DoModal() == IDOK ? dialog.GetIndex() : initial;
+    return dialog.DoModal() == IDOK ? std::optional(dialog.GetIndex()) : std::nullopt;
 }
 
 CSelColorDlg::CSelColorDlg(short initialIndex, CWnd* parent)

@@ -6,10 +6,13 @@
 #include <fx/dialog.h>
 
 #include <array>
+#include <optional>
 
 /// Lets the user pick a colour, starting from `initial`. Returns the chosen index, or `initial` when
 /// cancelled.
 short selectColorIndex(short initial);
+/// The same, for a caller that must tell a cancelled pick from the initial index picked again.
+std::optional<short> pickColorIndex(short initial);
 
 /// The colour picker: ten standard colours, six greys and two palettes with all the other indices.
 class CSelColorDlg : public CDialog {

@@ -28,9 +28,13 @@ double withoutWholeTurns(double degrees) {
     return rest == 0 ? 0 : rest;
 }
 
-/// Moves an angle that lies beyond the limit, on either side, one step towards 0.
+/// Less than the last of the six decimals that the dialog shows.
+constexpr double kHair = 5e-7;
+
+/// Moves an angle that lies beyond the limit, on either side, one step towards 0. One that is shown as the
+/// limit is not beyond it: a plan view that the drawing holds a hair beyond 90 degrees stays a plan view.
 double fold(double degrees, double limit, double step) {
-    return std::abs(degrees) > limit ? degrees - std::copysign(step, degrees) : degrees;
+    return std::abs(degrees) > limit + kHair ? degrees - std::copysign(step, degrees) : degrees;
 }
 
 } // namespace

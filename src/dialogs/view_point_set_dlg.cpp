@@ -5,7 +5,6 @@
 #include "controls/locale_exchange.h"
 #include "dialogs/dial_painting.h"
 #include "resources/view_dialogs_ids.h"
-#include "util/number_text.h"
 
 #include <tqio/tqio.h>
 #include <tqui/view_dialogs.h>
@@ -88,24 +87,25 @@ void CViewPointSetDlg::OnOK() {
 
 void CViewPointSetDlg::setXAxisAngle(double degrees) {
     m_xAxisAngle = degrees;
-    m_xAxisEdit.SetWindowText(formatLocaleDouble(degrees, kDecimals));
+    showLocaleDouble(m_xAxisEdit, degrees, kDecimals);
     drawXAxisDial();
 }
 
 void CViewPointSetDlg::setXYPlaneAngle(double degrees) {
     m_xyPlaneAngle = degrees;
-    m_xyPlaneEdit.SetWindowText(formatLocaleDouble(degrees, kDecimals));
+    showLocaleDouble(m_xyPlaneEdit, degrees, kDecimals);
     drawXYPlaneDial();
 }
 
 bool CViewPointSetDlg::applyEdit(const CEditEx& edit) {
-    double degrees = 0;
-    if (!parseLocaleDouble(edit.GetWindowText(), &degrees))
+    const bool isXAxis = &edit == &m_xAxisEdit;
+    const auto degrees = readLocaleDouble(edit, isXAxis ? m_xAxisAngle : m_xyPlaneAngle, kDecimals);
+    if (!degrees)
         return false;
-    if (&edit == &m_xAxisEdit)
-        setXAxisAngle(normalizeXAxisAngle(degrees));
+    if (isXAxis)
+        setXAxisAngle(normalizeXAxisAngle(*degrees));
     else
-        setXYPlaneAngle(normalizeXYPlaneAngle(degrees));
+        setXYPlaneAngle(normalizeXYPlaneAngle(*degrees));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/dialog_result.h"
 #include "controls/dialog_texts.h"
 #include "controls/input_str_dlg.h"
+#include "controls/locale_exchange.h"
 #include "controls/window_dpi.h"
 #include "dialogs/sel_color_dlg.h"
 #include "printing/overwrite_question.h"
@@ -169,7 +170,7 @@ void CPenWidthDlg::fillList() {
     }
     m_selectedRow = -1;
     enablePenControls(false);
-    m_minWidthEdit.SetWindowText(widthText(m_minWidth));
+    showLocaleDouble(m_minWidthEdit, inUnit(m_minWidth), kWidthDecimals);
 }
 
 void CPenWidthDlg::showDestination(int row) {
@@ -185,7 +186,7 @@ void CPenWidthDlg::showDestinationSwatch() {
 void CPenWidthDlg::showSelectedPen() {
     SetDlgItemText(IDC_PEN_COLOR_NAME, colorIndexName(m_selectedRow));
     m_colorSwatch.SetBkColor(GetColorIndex(static_cast<short>(m_selectedRow)));
-    m_widthEdit.SetWindowText(widthText(m_pens[m_selectedRow].width));
+    showLocaleDouble(m_widthEdit, inUnit(m_pens[m_selectedRow].width), kWidthDecimals);
     m_destColorIndex = m_pens[m_selectedRow].colorIndex;
     showDestinationSwatch();
 }
@@ -214,13 +215,16 @@ void CPenWidthDlg::OnListItemChanged(const NMLISTVIEW& change) {
 }
 
 void CPenWidthDlg::OnWidthKillFocus() {
-    if (m_ignoreWidthEdit)
+    // The edit may still show the width of a row that was selected before the others, so only a width that
+    // the user typed goes to the selected pens.
+    if (m_ignoreWidthEdit || !m_widthEdit.GetModify())
         return;
     const auto ignoring = fx::scopedValue(m_ignoreWidthEdit, true);
     const CString text = m_widthEdit.GetWindowText();
     const auto width = parseNumber(text);
     if (!width)
         m_widthEdit.SetWindowText("0");
+    m_widthEdit.SetModify(false);
     m_widthEdit.SelectAll();
     if (!width)
         return showMessage(kInvalidNumber);
@@ -233,7 +237,11 @@ void CPenWidthDlg::OnWidthKillFocus() {
 }
 
 void CPenWidthDlg::OnDestColor() {
-    m_destColorIndex = selectColorIndex(m_destColorIndex);
+    // A cancelled pick changes no pen.
+    const auto picked = pickColorIndex(m_destColorIndex);
+    if (!picked)
+        return;
+    m_destColorIndex = *picked;
     showDestinationSwatch();
     for (const int row : m_list.GetSelectedRows()) {
         m_pens[row].colorIndex = m_destColorIndex;
@@ -255,8 +263,12 @@ void CPenWidthDlg::chooseUnit(bool millimetres) {
     CheckRadioButton(IDC_PEN_INCH, IDC_PEN_MILLIMETRE, millimetres ? IDC_PEN_MILLIMETRE : IDC_PEN_INCH);
 }
 
+double CPenWidthDlg::inUnit(double inches) const {
+    return m_millimetres ? inches * kMillimetresPerInch : inches;
+}
+
 CString CPenWidthDlg::widthText(double inches) const {
-    return formatLocaleDouble(m_millimetres ? inches * kMillimetresPerInch : inches, kWidthDecimals);
+    return formatLocaleDouble(inUnit(inches), kWidthDecimals);
 }
 
 double CPenWidthDlg::toInches(double width) const {
@@ -264,6 +276,8 @@ double CPenWidthDlg::toInches(double width) const {
 }
 
 double CPenWidthDlg::readMinWidth() const {
+    if (showsLocaleDouble(m_minWidthEdit, inUnit(m_minWidth), kWidthDecimals))
+        return m_minWidth;
     return toInches(leadingNumber(m_minWidthEdit.GetWindowText()));
 }
 
@@ -272,11 +286,11 @@ void CPenWidthDlg::OnUnitChanged() {
         return;
     m_minWidth = readMinWidth();
     m_millimetres = !m_millimetres;
-    m_minWidthEdit.SetWindowText(widthText(m_minWidth));
+    showLocaleDouble(m_minWidthEdit, inUnit(m_minWidth), kWidthDecimals);
     for (int row = 0; row < TqUI::kColorCount; ++row)
         m_list.SetItemText(row, kWidthColumn, widthText(m_pens[row].width));
     if (m_selectedRow >= 0)
-        m_widthEdit.SetWindowText(widthText(m_pens[m_selectedRow].width));
+        showLocaleDouble(m_widthEdit, inUnit(m_pens[m_selectedRow].width), kWidthDecimals);
 }
 
 // The sets.

@@ -51,9 +51,11 @@ private:
 
     void chooseUnit(bool millimetres);
     /// Between inches and the chosen unit.
+    double inUnit(double inches) const;
     CString widthText(double inches) const;
     double toInches(double width) const;
-    /// In inches; 0 when the text does not begin with a number.
+    /// In inches: the width shown while the user leaves the text alone, else the number that the text begins
+    /// with, or 0.
     double readMinWidth() const;
 
     CStaticEx m_colorSwatch;

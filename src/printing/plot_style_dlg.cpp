@@ -1,6 +1,7 @@
 #include "printing/plot_style_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "controls/locale_exchange.h"
 #include "resources/pens_ids.h"
 #include "util/number_text.h"
 
@@ -43,9 +44,11 @@ constexpr double kSmallestScale = 0.0001;
 constexpr float kLargestMinWidth = 100;
 constexpr float kLargestShownMinWidth = 99.99f;
 
-/// The number that the text begins with; 1 when that is no usable scale.
-double scaleOf(const CString& text) {
-    const double scale = leadingNumber(text);
+/// Always written with a point, and read with the user's decimal separator too.
+constexpr char kScaleSeparator = '.';
+
+/// 1 in place of a scale that cannot be used.
+double usableScale(double scale) {
     return scale < kSmallestScale ? 1.0 : scale;
 }
 
@@ -96,7 +99,7 @@ bool CPlotStyleDlg::OnInitDialog() {
     m_penSetName.SetFont(m_boldFont);
     showPenSetName();
 
-    m_scale.SetWindowText(formatLocaleDouble(m_style.lineWeightScale, kScaleDecimals, '.'));
+    showLocaleDouble(m_scale, m_style.lineWeightScale, kScaleDecimals, kScaleSeparator);
     setItems(m_colorMode, kColorModes);
     m_colorMode.SetCurSel(m_style.colorMode);
     m_background.SetColor(m_style.bkColor);
@@ -118,7 +121,10 @@ void CPlotStyleDlg::OnOK() {
                                            ? PlotStyleSettings::kAllLayouts
                                            : PlotStyleSettings::kCurrentLayout;
     try {
-        m_style.lineWeightScale = scaleOf(m_scale.GetWindowText());
+        // The number that the text begins with, unless the user left the scale alone.
+        if (!showsLocaleDouble(m_scale, m_style.lineWeightScale, kScaleDecimals, kScaleSeparator))
+            m_style.lineWeightScale = leadingNumber(m_scale.GetWindowText());
+        m_style.lineWeightScale = usableScale(m_style.lineWeightScale);
     } catch (const std::exception&) {
         showMessage(kScaleError);
         return GotoDlgCtrl(IDC_PLOT_SCALE);

@@ -1,6 +1,7 @@
 #include "printing/print_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "controls/locale_exchange.h"
 #include "printing/preview_dlg.h"
 #include "printing/printer_metrics.h"
 #include "resources/print_ids.h"
@@ -431,9 +432,13 @@ bool CPrintDlg::inMillimetres() const {
 }
 
 std::optional<double> CPrintDlg::number(int id) const {
-    return parseNumber(GetDlgItemText(id));
+    const auto shown = m_shownNumbers.find(id);
+    if (shown == m_shownNumbers.end())
+        return parseNumber(GetDlgItemText(id));
+    return readLocaleDouble(GetDlgItem(id), shown->second, kFieldDecimals);
 }
 
 void CPrintDlg::showNumber(int id, double value) {
-    SetDlgItemText(id, formatLocaleDouble(value, kFieldDecimals));
+    m_shownNumbers[id] = value;
+    showLocaleDouble(GetDlgItem(id), value, kFieldDecimals);
 }

@@ -7,6 +7,8 @@
 #include <fx/common_controls.h>
 #include <fx/dialog.h>
 
+#include <map>
+
 /// Lets the user set up a print, and writes it into the host's record and the shared print-setup dialog.
 class CPrintDlg : public CDialog {
 public:
@@ -66,6 +68,7 @@ private:
 
     int rotation() const { return m_rotationList.GetCurSel(); }
     bool inMillimetres() const;
+    /// A number field's value: the number shown, while the user has not retyped it.
     std::optional<double> number(int id) const;
     void showNumber(int id, double value);
 
@@ -77,6 +80,8 @@ private:
     CComboBox m_rotationList;
     int m_copies = 1;
     bool m_printToFile = false;
+    /// By field: the number last shown, not rounded.
+    std::map<int, double> m_shownNumbers;
     /// A field is losing the focus, which must not be moved again meanwhile.
     bool m_focusIsMoving = false;
 };

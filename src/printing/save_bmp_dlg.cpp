@@ -1,6 +1,7 @@
 #include "printing/save_bmp_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "controls/locale_exchange.h"
 #include "printing/raster_size.h"
 #include "resources/save_raster_ids.h"
 #include "util/number_text.h"
@@ -95,7 +96,7 @@ void CSaveBmpDlg::OnInitDone() {
     m_quality.SetPageSize(kQualityPage);
     m_quality.SetPos(m_options.jpegQuality);
 
-    SetDlgItemText(IDC_RASTER_SCALE, formatLocaleDouble(m_options.scale, kScaleDecimals));
+    showLocaleDouble(GetDlgItem(IDC_RASTER_SCALE), m_options.scale, kScaleDecimals);
     showAreaSize();
     enableControls();
     applyTexts(*this, kTexts);
@@ -228,7 +229,7 @@ CSize CSaveBmpDlg::typedSize() const {
 }
 
 std::optional<double> CSaveBmpDlg::typedScale() const {
-    return parseNumber(GetDlgItemText(IDC_RASTER_SCALE));
+    return readLocaleDouble(GetDlgItem(IDC_RASTER_SCALE), m_options.scale, kScaleDecimals);
 }
 
 void CSaveBmpDlg::showAreaSize() {

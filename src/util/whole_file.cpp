@@ -3,14 +3,47 @@
 #include <fx/file.h>
 #include <fx/string.h>
 
+#include <string>
+
 namespace {
 
 /// Positions in a CString are ints, and the 32-bit build could hold no more anyway.
 constexpr uint64_t kMaxFileSize = INT_MAX;
+/// Names tried for a temporary file before the folder counts as one that takes none.
+constexpr int kTemporaryNameTries = 100;
+constexpr std::wstring_view kExtendedPrefix = L"\\\\?\\";
+constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+constexpr std::wstring_view kUncPrefix = L"\\\\";
 
-CStringW folderOf(std::wstring_view path) {
+/// Windows takes a path of MAX_PATH characters or more only in its extended form, which is absolute and
+/// never normalised. A path that has such a form already, or cannot be made whole, stays as it is.
+CStringW extendedForm(const CStringW& path) {
+    if (path.size() < MAX_PATH || path.starts_with(kExtendedPrefix) || path.starts_with(kDevicePrefix))
+        return path;
+    CStringW full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length =
+        full.empty() ? 0
+                     : GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size())
+        return path;
+    full.resize(length);
+    return full.starts_with(kUncPrefix) ? CStringW(kExtendedPrefix) + L"UNC" + full.substr(1)
+                                        : CStringW(kExtendedPrefix) + full;
+}
+
+/// Creates a new, empty file beside `path`, under a name that no other file had, and returns that name.
+std::optional<CStringW> createFileBeside(std::wstring_view path, CFile& file) {
     const CStringW folder(path.substr(0, path.find_last_of(L"\\/:") + 1));
-    return folder.empty() || folder.ends_with(L':') ? folder + L'.' : folder;
+    // Names from the clock and the process seldom meet; one that another writer holds is passed over.
+    DWORD number = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries, ++number) {
+        const CStringW name = extendedForm(folder + L"~tq" + std::to_wstring(number) + L".tmp");
+        if (file.Open(name.c_str(), CFile::modeWrite | CFile::modeCreateNew))
+            return name;
+        if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool isReadOnly(const wchar_t* path) {
@@ -18,12 +51,10 @@ bool isReadOnly(const wchar_t* path) {
     return attributes != INVALID_FILE_ATTRIBUTES && attributes & FILE_ATTRIBUTE_READONLY;
 }
 
-bool writeToDisk(const wchar_t* path, std::span<const BYTE> contents) try {
-    CFile file;
-    if (!file.Open(path, CFile::modeWrite))
-        return false;
+bool writeToDisk(CFile& file, std::span<const BYTE> contents) try {
     file.Write(contents.data(), contents.size());
     file.Flush();
+    file.Close();
     return true;
 } catch (const CFileException&) {
     return false;
@@ -43,7 +74,7 @@ std::optional<std::vector<BYTE>> readWholeFile(const wchar_t* path) try {
     if (length > kMaxFileSize)
         return std::nullopt;
     std::vector<BYTE> bytes(static_cast<size_t>(length));
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    file.ReadExactly(bytes.data(), bytes.size());
     return bytes;
 } catch (const CFileException&) {
     return std::nullopt;
@@ -56,13 +87,17 @@ bool replaceFile(const char* path, std::span<const BYTE> contents) {
 }
 
 bool replaceFile(const wchar_t* path, std::span<const BYTE> contents) {
-    wchar_t temporary[MAX_PATH];
-    if (!path || !*path || isReadOnly(path) ||
-        !GetTempFileNameW(folderOf(path).c_str(), L"~tq", 0, temporary))
+    if (!path || !*path)
         return false;
-    if (writeToDisk(temporary, contents) &&
-        MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    const CStringW target = extendedForm(path);
+    CFile file;
+    const auto temporary = isReadOnly(target.c_str()) ? std::nullopt : createFileBeside(path, file);
+    if (!temporary)
+        return false;
+    if (writeToDisk(file, contents) &&
+        MoveFileExW(temporary->c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    DeleteFileW(temporary);
+    file.Close();
+    DeleteFileW(temporary->c_str());
     return false;
 }

@@ -38,6 +38,7 @@ bool CWaterMark::buildOutline() {
     m_builtLayoutName = g_waterMarkLayoutName;
     CString text;
     expandText(text);
+    text = text.Truncated(kMaxWaterMarkText);
     if (text.View().find_first_not_of(' ') == std::string_view::npos) {
         clearOutline();
         return false;

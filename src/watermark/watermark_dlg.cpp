@@ -151,6 +151,7 @@ bool CWaterMarkDlg::OnInitDialog() {
     m_angleCombo.SetWindowText(CString::Format("%d", m_mark.Angle));
     m_swatch.CreateBuffer(24);
     m_swatch.FillBuffer(m_mark.Color);
+    m_textEdit.SetLimitText(kMaxWaterMarkText);
     m_textEdit.SetWindowText(m_mark.Text);
     SetDlgItemText(IDC_WM_NAME, m_mark.Name);
 
@@ -170,7 +171,8 @@ void CWaterMarkDlg::OnOkButton() {
 }
 
 void CWaterMarkDlg::OnTextChanged() {
-    m_mark.Text = m_textEdit.GetWindowText();
+    // An edit that counts characters rather than bytes takes more of a double-byte text than is kept.
+    m_mark.Text = m_textEdit.GetWindowText().Truncated(kMaxWaterMarkText);
     m_mark.Name = nameFor(m_mark.Text);
     SetDlgItemText(IDC_WM_NAME, m_mark.Name + (m_mark.Name == m_mark.Text ? "" : "..."));
     rebuildAndRedraw();
@@ -186,7 +188,12 @@ void CWaterMarkDlg::OnInsertMenu() {
 }
 
 void CWaterMarkDlg::OnInsertMacro(UINT command) {
-    m_textEdit.SetWindowText(m_mark.Text + kMacroItems[command - ID_WM_FIRST_MACRO].inserted);
+    const CString text = m_mark.Text + kMacroItems[command - ID_WM_FIRST_MACRO].inserted;
+    if (text.GetLength() > kMaxWaterMarkText) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    m_textEdit.SetWindowText(text);
     // A multi-line edit does not report a text that was set.
     OnTextChanged();
 }

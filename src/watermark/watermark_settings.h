@@ -21,6 +21,10 @@ enum class WaterMarkPosition : uint32_t {
 /// The values of WaterMarkSettings::Unit. A pixel is a point.
 enum class LengthUnit : uint32_t { Inch, Millimetre, Pixel };
 
+/// The most bytes that a watermark's text may hold: what the editor lets a user type. Each character costs
+/// its outline, so a stored text that is longer counts as damaged, and no more of an expanded one is drawn.
+inline constexpr int kMaxWaterMarkText = 32767;
+
 /// What is stored of a watermark. Lengths are in points of 1/72 inch, whatever the unit.
 struct WaterMarkSettings {
     CString Name = "";

@@ -37,10 +37,11 @@ bool assign(Field& field, const std::optional<Value>& value) {
     return value.has_value();
 }
 
-// In the registry a field is a string or else a DWORD.
+// In the registry a field is a string or else a DWORD. No string of a watermark may be longer than its
+// text, which alone can cost the host time.
 
 bool readField(const CRegKey& key, const char* name, CString& text) {
-    return assign(text, key.readString(name));
+    return assign(text, key.readString(name, kMaxWaterMarkText));
 }
 bool readField(const CRegKey& key, const char* name, auto& number) {
     return assign(number, key.readDword(name));
@@ -56,7 +57,7 @@ void writeField(const CRegKey& key, const char* name, auto number) {
 // In a stream it is a string, a byte for a flag, or else 32 bits.
 
 bool readField(CMemoryStream& stream, CString& text) {
-    return stream.readString(text);
+    return stream.readString(text) && text.GetLength() <= kMaxWaterMarkText;
 }
 bool readField(CMemoryStream& stream, bool& flag) {
     BYTE value;

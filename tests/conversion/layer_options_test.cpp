@@ -80,6 +80,20 @@ TEST_CASE("reading the layer rules skips incomplete ones") {
     CHECK(!useLayerOptions(nullptr));
 }
 
+TEST_CASE("layer rules of any length come back as they were stored") {
+    const CString longest = std::string(5000, 'w');
+    std::vector<LayerOptionItem> rules(210, {"a", true});
+    rules[3] = {std::string(512, 'x'), false};
+    rules[205] = {longest, true};
+    rules[209] = {"end", false};
+    REQUIRE(saveLayerOptionsToRegistry({rules}));
+    const CStringArray stored = storedRules();
+    REQUIRE(stored.size() == 210);
+    CHECK(stored[3] == "-" + rules[3].pattern);
+    CHECK(stored[205] == "+" + longest);
+    CHECK(stored[209] == "-end");
+}
+
 TEST_CASE("storing the layer rules keeps any number of them and none of the earlier ones") {
     REQUIRE(saveLayerOptionsToRegistry({std::vector<LayerOptionItem>(250, {"a", true})}));
     CHECK(storedRules().size() == 250);

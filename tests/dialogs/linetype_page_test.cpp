@@ -80,6 +80,18 @@ TEST_CASE_FIXTURE(LinetypePage, "a linetype scale that is no number keeps its pa
     CHECK(fakeTqIO().callsTo("set").empty());
 }
 
+TEST_CASE_FIXTURE(LinetypePage, "a linetype scale that is not retyped is written back as it came") {
+    for (const double scale : {1.0 / 3, 4e-7}) {
+        drawing.linetypeScale = scale;
+        CHECK(run([](Dialog& d) {
+                  d.selectPage(0);
+                  d.selectPage(1);
+                  d.click(IDOK);
+              }) == 1);
+        CHECK(drawing.linetypeScale == scale);
+    }
+}
+
 TEST_CASE_FIXTURE(LinetypePage, "loaded linetypes appear on both pages") {
     const TempFolder folder;
     const CString path = folder.write("a.lin", "*FENCE,Posts\nA,1\n*DOT,Dots\nA,0\n*BORDER\nA,2\n");

@@ -122,6 +122,14 @@ TEST_CASE_FIXTURE(PointFixture, "the sign of the point size tells only its kind"
     CHECK(size == -3);
 }
 
+TEST_CASE_FIXTURE(PointFixture, "a point size that is not retyped comes back as it came") {
+    for (const double given : {0.00004, -1.0 / 3}) {
+        size = given;
+        CHECK(run(pressButton(IDOK)) == 1);
+        CHECK(size == given);
+    }
+}
+
 TEST_CASE_FIXTURE(PointFixture, "an unknown point mode selects no cell and stays until one is picked") {
     for (const int unknown : {5, -1, 101, INT_MAX}) {
         mode = unknown;

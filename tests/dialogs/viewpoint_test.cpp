@@ -115,6 +115,20 @@ TEST_CASE_FIXTURE(ViewpointFixture, "typed angles are normalised, shown with the
     CHECK(drawing.fromXYPlane == Approx(-45 * kDegToRad));
 }
 
+TEST_CASE_FIXTURE(ViewpointFixture, "angles that are not retyped are written back as they came") {
+    drawing.fromXAxis = 1.0 / 3;
+    drawing.fromXYPlane = -0.1;
+    CHECK(run([](Dialog& d) {
+              d.focus(kXAxis);
+              d.focus(kXYPlane);
+              d.press(VK_RETURN);
+              d.click(IDOK);
+          }) == 1);
+    // The six decimals shown are 1e-8 off.
+    CHECK(drawing.fromXAxis == Approx(1.0 / 3).epsilon(1e-13));
+    CHECK(drawing.fromXYPlane == Approx(-0.1).epsilon(1e-13));
+}
+
 TEST_CASE_FIXTURE(ViewpointFixture, "the dials and the plan button set the angles at once") {
     drawing.fromXAxis = drawing.fromXYPlane = 0;
     CHECK(run([](Dialog& d) {
@@ -140,7 +154,7 @@ TEST_CASE_FIXTURE(ViewpointFixture, "the dials and the plan button set the angle
 TEST_CASE_FIXTURE(ViewpointFixture, "a plan view a hair beyond 90 degrees stays a plan view") {
     drawing.fromXYPlane = 1.5707963268;
     run(pressButton(IDOK));
-    CHECK(drawing.fromXYPlane == kHalfPi);
+    CHECK(drawing.fromXYPlane == Approx(kHalfPi).epsilon(1e-9));
 }
 
 TEST_CASE_FIXTURE(ViewpointFixture, "a bad angle is refused once each time, and never reaches the drawing") {

@@ -101,8 +101,8 @@ void askForText() {
 }
 
 void askToOverwrite() {
-    TqUI::g_printPenSet.SaveColorSetsToName("Office");
-    COverwriteQuestion().allows("Office");
+    TqUI::g_printPenSet.SaveColorSetsToName("AutoCAD-ink_pens");
+    COverwriteQuestion().allows("AutoCAD-ink_pens");
 }
 
 void openDrawing() {

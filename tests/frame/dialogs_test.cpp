@@ -66,7 +66,7 @@ void loadLongerLanguage() {
         std::string more;
         std::ranges::copy_if(text, std::back_inserter(more),
                              [](unsigned char c) { return c == ' ' || std::isalpha(c); });
-        language += line + CString(more.c_str()).Left(static_cast<int>(text.size() * 3 + 9) / 10) + "\n";
+        language += line + CString(more.c_str()).Left(static_cast<int>(text.size() + 2) / 3) + "\n";
     }
     const TempFolder folder;
     REQUIRE(InitLanguageDLL(folder.write("longer.lan", language.View())));
@@ -92,6 +92,9 @@ TEST_CASE("the English file beside the program gives back the texts that need es
 TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
     REQUIRE(screenDpi() == requestedDpi());
     SUBCASE("in English") {}
+    SUBCASE("in German") {
+        REQUIRE(InitLanguageDLL(languageFile("german.lan")));
+    }
     SUBCASE("in a language of longer texts") {
         loadLongerLanguage();
     }

@@ -94,6 +94,34 @@ TEST_CASE("a width and a destination colour go to every selected pen") {
     CHECK(storedWidth("Default") == 0.5);
 }
 
+TEST_CASE("selected pens change only by what the user typed or picked") {
+    g_penWidths[1] = {0.01, 0, 5};
+    g_penWidths[200] = {0.02, 0, 200};
+    editPens(IDOK, [](Dialog& d) {
+        d.select(IDC_PEN_LIST, 1);
+        d.select(IDC_PEN_LIST, {1, 200, 255});
+        d.click(IDC_PEN_DEST_COLOR, pressButton(IDCANCEL));
+        CHECK(d.text(IDC_PEN_DEST_NAME) == "Blue");
+        d.focus(IDC_PEN_WIDTH); // Still the width of pen 1, which is not typed.
+        d.focus(IDC_PEN_LIST);
+        CHECK(d.row(IDC_PEN_LIST, 200) == CStringArray{"200", "0.0200", "200"});
+        CHECK(d.row(IDC_PEN_LIST, 255) == CStringArray{"255", "0.0000", "255"});
+
+        d.type(IDC_PEN_WIDTH, "0.0100"); // Typed, even if the same.
+        d.focus(IDC_PEN_LIST);
+        d.focus(IDC_PEN_WIDTH);
+        d.select(IDC_PEN_LIST, {1, 2});
+        d.focus(IDC_PEN_WIDTH);
+        d.focus(IDC_PEN_LIST);
+    });
+    for (const int pen : {1, 200, 255})
+        CHECK(g_penWidths[pen].width == 0.01);
+    CHECK(g_penWidths[2].width == 0);
+    CHECK(g_penWidths[1].colorIndex == 5);
+    CHECK(g_penWidths[200].colorIndex == 200);
+    CHECK(g_penWidths[255].colorIndex == 255);
+}
+
 TEST_CASE("a width being typed stays with its pen when another row is clicked") {
     editPens(IDCANCEL, [](Dialog& d) {
         d.select(IDC_PEN_LIST, 1);
@@ -152,6 +180,17 @@ TEST_CASE("the pen editor shows either unit with the user's decimal separator") 
     });
     CHECK(CRegKey::open(kEditorKey).readDword("unit") == 1);
     CHECK(g_minPenWidth == 0.5);
+}
+
+TEST_CASE("a minimum width that is not retyped is kept as it came, in either unit") {
+    for (const double width : {0.00004, 1.0 / 3}) {
+        g_minPenWidth = width;
+        editPens(IDOK, [](Dialog& d) {
+            d.click(IDC_PEN_MILLIMETRE);
+            d.click(IDC_PEN_INCH);
+        });
+        CHECK(g_minPenWidth == width);
+    }
 }
 
 TEST_CASE("the current set is found by its whole name") {

@@ -53,7 +53,7 @@ TEST_CASE("what the registry lacks or has damaged reads as plain pens") {
     const CRegKey key = CRegKey::create(kPenKey);
     key.writeString("CurPenWidthColorSets", "Old");
     key.writeDouble("MinWidth", 0.5);
-    g_penWidths[5] = g_penWidths[17] = {1, 0, 1};
+    g_penWidths[5] = g_penWidths[17] = g_penWidths[18] = g_penWidths[19] = {1, 0, 1};
 
     SUBCASE("a missing set") {
         g_printPenSet.init();
@@ -64,13 +64,26 @@ TEST_CASE("what the registry lacks or has damaged reads as plain pens") {
         set.writeFloat("W5", 2);
         set.writeDword("C17", 300);
         set.writeDword("C5", 0xFFFFFFFF);
+        set.writeDouble("W17", std::nan(""));
+        set.writeDouble("W18", HUGE_VAL);
+        set.writeDouble("W19", -HUGE_VAL);
         g_printPenSet.init();
         CHECK(g_currentPenSetName == "Old");
     }
     CHECK(g_minPenWidth == 0.5);
-    CHECK(g_penWidths[5].width == 0);
+    for (const int index : {5, 17, 18, 19})
+        CHECK_MESSAGE(g_penWidths[index].width == 0, index);
     CHECK(g_penWidths[5].colorIndex == 5);
     CHECK(g_penWidths[17].colorIndex == 17);
+}
+
+TEST_CASE("a minimum width that is no number reads as none") {
+    for (const double stored : {std::nan(""), HUGE_VAL}) {
+        CRegKey::create(kPenKey).writeDouble("MinWidth", stored);
+        g_printPenSet.SetMinWidth(1);
+        g_printPenSet.init();
+        CHECK(g_minPenWidth == 0);
+    }
 }
 
 TEST_CASE("a pen set's name is one key, never a path") {

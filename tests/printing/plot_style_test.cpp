@@ -110,6 +110,13 @@ TEST_CASE("the plot style's numbers are shown with a point, and its scale takes 
     CHECK(style.minPenWidth == 1.5f);
 }
 
+TEST_CASE("the plot style's numbers come back as they came unless they are retyped") {
+    PlotStyleSettings style{.lineWeightScale = 1.0 / 3, .minPenWidth = 1.0f / 3};
+    CHECK(edit(style, pressButton(IDOK)));
+    CHECK(style.lineWeightScale == 1.0 / 3);
+    CHECK(style.minPenWidth == 1.0f / 3);
+}
+
 TEST_CASE("an unusable line-weight scale becomes 1") {
     for (const auto& [text, scale] :
          {std::pair{"0", 1.0}, {"abc", 1.0}, {"1e999", 1.0}, {"0.0001", 0.0001}}) {

@@ -273,6 +273,20 @@ TEST_CASE_FIXTURE(PrintJob, "odd stored print settings open and print") {
     CHECK(key.readDword("Rotate") == DWORD(-1));
 }
 
+TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are not retyped are kept as they were") {
+    const CRegKey key = CRegKey::create(settingsKey());
+    key.writeDword("Center", 0);
+    key.writeDword("ScaleFit", 0);
+    const std::pair<const char*, double> numbers[] = {
+        {"OffsetX", 1.0 / 3}, {"OffsetY", -4e-7}, {"ScalePaperUnit", 1.0 / 3}, {"ScaleDrawingUnit", 3e-7}};
+    for (const auto& [name, value] : numbers)
+        key.writeDouble(name, value);
+    CHECK(show(pressButton(IDOK)) == TqUI::kOk);
+    CHECK(job.scale == Approx(1.0 / 3 / 3e-7 * 600).epsilon(1e-13));
+    for (const auto& [name, value] : numbers)
+        CHECK_MESSAGE(key.readDouble(name) == value, name);
+}
+
 TEST_CASE_FIXTURE(PrintJob, "Window Pick saves the settings for the next showing") {
     CHECK(show([](Dialog& d) {
               d.select(kRotation, 2);

@@ -219,6 +219,19 @@ TEST_CASE("confirming the raster dialog stores the choices, and the next one sta
     CHECK(settingsKey().readDouble("Scale") == 4.0);
 }
 
+TEST_CASE("a stored raster scale that is not retyped is stored again as it was") {
+    const TempFolder folder;
+    for (const double scale : {1.0 / 3, 4e-9}) {
+        settingsKey().writeDouble("Scale", scale);
+        RasterDialog dialog(folder.path("plan.dwg"));
+        CHECK(dialog.run([](Dialog& d) {
+            d.check(kUseScale);
+            d.click(IDOK);
+        }) == IDOK);
+        CHECK(settingsKey().readDouble("Scale") == scale);
+    }
+}
+
 TEST_CASE("Pick window ends the raster dialog, which can then go on where it was") {
     const TempFolder folder;
     RasterDialog dialog(folder.path("plan"));

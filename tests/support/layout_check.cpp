@@ -63,10 +63,15 @@ bool overlapByMistake(const Control& a, const Control& b) {
            !isSwitchOf(a, b) && !isSwitchOf(b, a) && !a.isSpinOf(b) && !b.isSpinOf(a);
 }
 
+/// A size in pixels at 96 DPI, at the DPI of the control's screen.
+int scaled(HWND control, int pixels) {
+    return MulDiv(pixels, GetDeviceCaps(CClientDC(control), LOGPIXELSX), USER_DEFAULT_SCREEN_DPI);
+}
+
 bool textFits(const Control& control) {
-    constexpr int kCheckMarkWidth = 17;
-    constexpr int kButtonMargins = 6;
-    constexpr int kGroupMargins = 14;
+    const int kCheckMarkWidth = scaled(control.window, 17);
+    const int kButtonMargins = scaled(control.window, 6);
+    const int kGroupMargins = scaled(control.window, 14);
 
     CSize room = control.rect.Size();
     UINT format = DT_CALCRECT;

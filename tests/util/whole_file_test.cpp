@@ -1,10 +1,18 @@
 #include "util/whole_file.h"
 
+#include "imaging/test_images.h"
+#include "printing/pen_set_transfer.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "util/directory_search.h"
+#include "watermark/fixtures.h"
+#include "watermark/memory_stream.h"
+
+#include <tqui/report.h>
 
 #include <fx/file.h>
+
+#include <functional>
 
 namespace {
 
@@ -16,7 +24,89 @@ CStringArray namesIn(const TempFolder& folder) {
     return names;
 }
 
+/// A folder of a given length below a temporary one, which it deletes with the one file that may be in it.
+/// The system's 8-bit file functions stop at MAX_PATH, so it is made and deleted through the wide ones.
+class LongFolder : fx::NonCopyable {
+public:
+    LongFolder(size_t length, const CStringW& fileName) {
+        for (CStringW path = fx::toWide(m_root.path().View()); path.size() < length;) {
+            const size_t left = length - path.size();
+            path += L'\\' + CStringW(left > 201 ? std::min<size_t>(200, left - 3) : left - 1, L'f');
+            REQUIRE(CreateDirectoryW(extended(path).c_str(), nullptr));
+            m_folders.push_back(path);
+        }
+        m_file = m_folders.back() + L'\\' + fileName;
+    }
+
+    ~LongFolder() {
+        DeleteFileW(extended(m_file).c_str());
+        for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+            RemoveDirectoryW(extended(*folder).c_str());
+    }
+
+    static CStringW extended(const CStringW& path) { return L"\\\\?\\" + path; }
+    const CStringW& file() const { return m_file; }
+
+    CStringArray names() const {
+        CStringArray names;
+        for (const auto& entry : CDirectorySearchW((extended(m_folders.back()) + L"\\*").c_str()))
+            if (!isDotsEntry(entry))
+                names.emplace_back(fx::toAnsi(entry.cFileName));
+        return names;
+    }
+
+private:
+    TempFolder m_root;
+    std::vector<CStringW> m_folders;
+    CStringW m_file;
+};
+
+bool saveReport(const CString& path) {
+    ConversionReport* const report = openReport("PDF");
+    const bool saved = saveReportToFile(report, fx::toWide(path.View()).c_str(), "Maker");
+    closeReport(report);
+    return saved;
+}
+
+bool exportDefaultPenSet(const CString& path) {
+    exportPenSets(path, {"Default"});
+    return readWholeFile(path).has_value();
+}
+
 } // namespace
+
+TEST_CASE("every writer saves beside a long folder, and under a path of any length in either form") {
+    const struct {
+        const char* kind;
+        std::function<bool(const CString&)> save;
+        std::string_view start;
+    } writers[] = {
+        {"report", saveReport, "\xFF\xFE<"},
+        {"bitmap", [](const CString& path) { return dibSaveFile(dibOf("RGB"), path); }, "BM"},
+        {"watermarks", [](const CString& path) { return writeWaterMarksToFile(listOf({{}}), path); },
+         "\x14\0\0\0KORVANE_WATERMARK_1"},
+        {"pen sets", exportDefaultPenSet, "Quillmark Pen Sets"},
+    };
+    const struct {
+        const char* place;
+        size_t folderLength;
+        bool extended;
+    } places[] = {
+        {"a folder of 250 characters, with room for the file's name alone", 250, false},
+        {"an extended path of 330 characters", 330, true},
+        {"a plain path of 330 characters", 330, false},
+    };
+    for (const auto& [place, folderLength, extended] : places) {
+        for (const auto& [kind, save, start] : writers) {
+            INFO(kind, " in ", place);
+            const LongFolder folder(folderLength, L"r.x");
+            const CString path = fx::toAnsi(extended ? LongFolder::extended(folder.file()) : folder.file());
+            REQUIRE(save(path));
+            CHECK(textOf(readWholeFile(path).value_or(std::vector<BYTE>())).starts_with(start));
+            CHECK(folder.names() == CStringArray{"r.x"});
+        }
+    }
+}
 
 TEST_CASE("replaceFile creates and replaces a file, and leaves nothing beside it") {
     const TempFolder folder;
@@ -83,4 +173,20 @@ TEST_CASE("readWholeFile gives nothing for a missing file, a folder and a file t
     REQUIRE(writer.Open(folder.write("busy", "half"), CFile::modeWrite | CFile::shareDenyNone));
     for (const char* name : {"missing", "", "busy"})
         CHECK_FALSE(readWholeFile(folder.path(name)));
+}
+
+TEST_CASE("a file that holds less than its length says is not taken as read") {
+    // Under Wine the drive Z: is the root of the Unix file system, whose kernel files each claim a page
+    // and hold a line.
+    const char* shortFile = "Z:\\sys\\kernel\\uevent_seqnum";
+    CFile file;
+    REQUIRE(file.Open(shortFile, CFile::modeRead | CFile::shareDenyNone));
+    char bytes[64];
+    REQUIRE(file.Read(bytes, sizeof bytes) < file.GetLength());
+    file.Close();
+
+    CHECK_FALSE(readWholeFile(shortFile));
+    CMemoryStream stream;
+    CHECK_FALSE(stream.loadFile(shortFile));
+    CHECK(stream.isEmpty());
 }

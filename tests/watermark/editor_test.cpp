@@ -174,6 +174,19 @@ TEST_CASE_FIXTURE(Editor, "the menu appends macros, and Check shows them expande
     });
 }
 
+TEST_CASE_FIXTURE(Editor, "the text takes no more than a stored watermark may hold, macros included") {
+    const std::string blanks(kMaxWaterMarkText - 1, ' ');
+    look({}, [&](Dialog& d) {
+        d.paste(IDC_WM_TEXT, (blanks + "ABC").c_str());
+        CHECK(mark.Text.GetLength() == kMaxWaterMarkText);
+        CHECK(mark.Text.EndsWith('A'));
+        d.paste(IDC_WM_TEXT, blanks.substr(4).c_str());
+        d.click(IDC_WM_INSERT, [](Dialog& menu) { menu.chooseMenuItem(32870); });
+        CHECK(mark.Text.GetLength() == kMaxWaterMarkText - 5);
+        CHECK(d.text(IDC_WM_TEXT).GetLength() == kMaxWaterMarkText - 5);
+    });
+}
+
 TEST_CASE_FIXTURE(Editor, "the editor's preview follows the position, angle, fill, font and colour") {
     look({.Text = "WIDE TEXT", .Color = colors::kRed}, [&](Dialog& d) {
         const CRect page = previewBounds(d, colors::kWhite);

@@ -4,6 +4,7 @@
 #include "support/locales.h"
 #include "util/whole_file.h"
 #include "watermark/text_layout.h"
+#include "watermark/text_macros.h"
 
 namespace {
 
@@ -98,6 +99,14 @@ TEST_CASE("every character but a line break has a glyph, and a blank has no cont
     CHECK_FALSE(mark.buildOutline());
     CHECK(mark.isOutlineEmpty());
     CHECK(leakedGdiObjects([] { lastGlyphStart("AB"); }) == 0);
+}
+
+TEST_CASE("no more of an expanded text is laid out than a stored one may hold") {
+    setWaterMarkLayoutName(CString(std::string(10'000, ' ')));
+    CWaterMark mark;
+    mark.Text = "A~layout~~layout~~layout~~layout~";
+    REQUIRE(mark.buildOutline());
+    CHECK(mark.glyphs().getCount() == kMaxWaterMarkText);
 }
 
 TEST_CASE("the pen advances by the metrics, CR moves it down and LF moves it back") {

@@ -80,6 +80,25 @@ TEST_CASE("the registry list ends at the first incomplete entry, which a long te
     CHECK(list.getAt(1)->Fill);
 }
 
+TEST_CASE("a text longer than the editor takes is damage, in a file as in the registry") {
+    // Blanks are the characters whose outlines cost nothing.
+    const CString longest = CString(std::string(kMaxWaterMarkText - 1, ' ')) + "W";
+    const WaterMarkList stored =
+        listOf({{.Name = "a", .Text = longest}, {.Name = "b", .Text = longest + "W"}, {.Name = "c"}});
+    const TempFolder folder;
+    const CString path = folder.path("a.wmk");
+    REQUIRE(writeWaterMarksToFile(stored, path));
+    writeWaterMarksToRegistry(stored);
+
+    WaterMarkList list;
+    CHECK_FALSE(readWaterMarksFromFile(list, path));
+    CHECK(namesOf(list) == CStringArray{"a"});
+    CHECK(list.getAt(0)->Text == longest);
+    readWaterMarksFromRegistry(list);
+    CHECK(namesOf(list) == CStringArray{"a"});
+    CHECK(list.getAt(0)->Text == longest);
+}
+
 TEST_CASE("saving to the registry leaves nothing of a longer list, and no key for an empty one") {
     writeWaterMarksToRegistry(listOf({{}, {}}));
     writeWaterMarksToRegistry(listOf({{}}));

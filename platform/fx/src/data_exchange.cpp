@@ -22,10 +22,10 @@ CString format(Number value) {
 template <class Number>
 void exchangeNumber(CDataExchange& exchange, int id, Number& value, const char* complaint) {
     const HWND control = exchange.PrepareControl(id);
-    if (!exchange.IsSaving()) {
-        SetWindowTextA(control, format(value));
+    if (!exchange.IsSaving())
+        return fx::fillEdit(control, format(value));
+    if (fx::holdsFilledText(control, format(value)))
         return;
-    }
     const CString trimmed = fx::windowText(control).Trim();
     std::string_view text = trimmed.View();
     if (text.starts_with('+') && !text.starts_with("+-"))
@@ -45,6 +45,15 @@ int countCharacters(std::string_view text) {
 }
 
 } // namespace
+
+void fx::fillEdit(HWND edit, const char* text) {
+    SetWindowTextA(edit, text);
+    SendMessageA(edit, EM_SETMODIFY, FALSE, 0);
+}
+
+bool fx::holdsFilledText(HWND edit, const char* text) {
+    return !SendMessageA(edit, EM_GETMODIFY, 0, 0) && fx::windowText(edit) == text;
+}
 
 HWND CDataExchange::PrepareControl(int id) {
     return m_control = m_dialog.GetDlgItem(id);

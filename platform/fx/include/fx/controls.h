@@ -25,8 +25,13 @@ class CEdit : public CWnd {
     void SetSel(int first, int last) { SendMessage(EM_SETSEL, first, last); }
     void SelectAll() { SetSel(0, -1); }
     void ReplaceSel(const char* text) { SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text)); }
+    /// Whether the user changed the text since it was set, or since the flag was cleared.
+    bool GetModify() const { return SendMessage(EM_GETMODIFY) != 0; }
+    void SetModify(bool modified) { SendMessage(EM_SETMODIFY, modified); }
     /// What is shown in place of each character; 0 shows the text itself.
     void SetPasswordChar(char mask) { SendMessage(EM_SETPASSWORDCHAR, static_cast<BYTE>(mask)); }
+    /// The most that the user can type; a text that is set may be longer.
+    void SetLimitText(int count) { SendMessage(EM_LIMITTEXT, count); }
 };
 
 /// What list boxes and combo boxes have in common: the same operations, under different messages.

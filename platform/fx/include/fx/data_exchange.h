@@ -28,13 +28,28 @@ private:
     HWND m_control = nullptr;
 };
 
+namespace fx {
+
+// A number shown in an edit is rounded to the places shown, but reading the edit back must not round a value
+// that the user left alone: 1/3 shown as 0.333333 stays 1/3, and 4e-7 shown as 0.000000 stays 4e-7. So a
+// field counts as untouched while the user has not changed its text since it was filled, and then gives back
+// the number that it was filled with.
+
+/// Fills an edit with a text that the user has not changed yet.
+FX_API void fillEdit(HWND edit, const char* text);
+/// Whether the edit still holds the text as it was filled, untouched by the user. The text is compared too,
+/// for an edit that was filled some other way since.
+FX_API bool holdsFilledText(HWND edit, const char* text);
+
+} // namespace fx
+
 /// Attaches a member control to its window, the first time round.
 FX_API void DDX_Control(CDataExchange& exchange, int id, CWnd& control);
 
 FX_API void DDX_Check(CDataExchange& exchange, int id, bool& value);
 
 // Numbers are written in the shortest general form, always with a point. A text that is not one finite
-// number is refused, and the member keeps its value.
+// number is refused, and the member keeps its value; so does a text that the user left as it was filled.
 FX_API void DDX_Text(CDataExchange& exchange, int id, CString& value);
 FX_API void DDX_Text(CDataExchange& exchange, int id, int& value);
 FX_API void DDX_Text(CDataExchange& exchange, int id, float& value);
