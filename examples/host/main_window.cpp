@@ -104,8 +104,8 @@ bool MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnSize(UINT, CSize size) {
-    m_view.MoveWindow({0, 0, size.cx, size.cy - StatusBar::kHeight});
-    m_status.MoveWindow({0, size.cy - StatusBar::kHeight, size.cx, size.cy});
+    m_view.MoveWindow({0, 0, size.cx, size.cy - m_status.height()});
+    m_status.MoveWindow({0, size.cy - m_status.height(), size.cx, size.cy});
 }
 
 // Files.

@@ -9,9 +9,10 @@
 /// A line of text, on one of the library's item canvases.
 class StatusBar : public CWnd {
 public:
-    static constexpr int kHeight = 26;
-
     StatusBar();
+
+    /// Grows with the screen's DPI, as the font does.
+    int height() const { return m_height; }
 
     void show(const CString& text);
     CString text() const { return m_canvas->item(kItemName)->text(); }
@@ -25,4 +26,5 @@ private:
     void OnPaint();
 
     Released<ui::IControl, ui::releaseControl> m_canvas{ui::createControl()};
+    int m_height;
 };

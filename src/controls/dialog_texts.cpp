@@ -1,6 +1,20 @@
 #include "controls/dialog_texts.h"
 
 #include "controls/text_fitting.h"
+#include "controls/window_dpi.h"
+
+#include <algorithm>
+
+namespace {
+
+/// What a header leaves beside its text, at 96 DPI.
+constexpr int kHeaderTextMargins = 12;
+
+int headingWidth(const CListCtrl& list, const char* heading, DpiScale scale) {
+    return list.GetStringWidth(heading) + scale(kHeaderTextMargins);
+}
+
+} // namespace
 
 void applyTexts(CWnd& dialog, std::span<const DialogText> texts) {
     for (const auto& [id, key, english] : texts)
@@ -10,8 +24,32 @@ void applyTexts(CWnd& dialog, std::span<const DialogText> texts) {
 }
 
 void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int firstPosition) {
+    const DpiScale scale = dpiScaleOf(list);
     for (int position = firstPosition; const auto& [key, english, width] : columns)
-        list.InsertColumn(position++, ReadLanguageTextDLL(key, english), width);
+        insertColumn(list, position++, ReadLanguageTextDLL(key, english), width, scale);
+}
+
+void insertColumn(CListCtrl& list, int position, const char* heading, int width, DpiScale scale) {
+    list.InsertColumn(position, heading, std::max(scale(width), headingWidth(list, heading, scale)));
+}
+
+void widenToCells(CListCtrl& list, int column) {
+    const int width = list.GetColumnWidth(column);
+    list.SetColumnWidth(column, LVSCW_AUTOSIZE);
+    list.SetColumnWidth(column, std::max(width, list.GetColumnWidth(column)));
+}
+
+void fitLastColumn(CListCtrl& list) {
+    const int last = list.GetColumnCount() - 1;
+    if (last < 0)
+        return;
+    int room = list.GetClientRect().Width();
+    for (int column = 0; column < last; ++column)
+        room -= list.GetColumnWidth(column);
+    list.SetColumnWidth(last, LVSCW_AUTOSIZE);
+    const int widestCell = list.GetColumnWidth(last);
+    const int heading = headingWidth(list, list.GetColumnHeading(last), dpiScaleOf(list));
+    list.SetColumnWidth(last, std::max({room, widestCell, heading}));
 }
 
 void setItems(CItemList& list, std::span<const LanguageText> items) {

@@ -1,6 +1,8 @@
 #include "conversion/pdf_info_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
+#include "imaging/area_scaling.h"
 #include "resources/conversion_ids.h"
 #include "util/ascii.h"
 
@@ -64,17 +66,27 @@ void CPdfInfoDlg::DoDataExchange(CDataExchange& exchange) {
 bool CPdfInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     applyTexts(*this, kTexts);
-    showPicture(IDC_PDF_NO_COPY_PICTURE, IDB_PDF_COPY);
-    showPicture(IDC_PDF_NO_PRINT_PICTURE, IDB_PDF_PRINT);
-    showPicture(IDC_PDF_NO_EDIT_PICTURE, IDB_PDF_EDIT);
+    showPicture(IDC_PDF_NO_COPY_PICTURE, IDB_PDF_COPY, IDC_PDF_NO_COPY);
+    showPicture(IDC_PDF_NO_PRINT_PICTURE, IDB_PDF_PRINT, IDC_PDF_NO_PRINT);
+    showPicture(IDC_PDF_NO_EDIT_PICTURE, IDB_PDF_EDIT, IDC_PDF_NO_EDIT);
     enableSecurityOptions();
     return true;
 }
 
-/// Not left to the template: Wine never frees a bitmap that a static control loads for itself.
-void CPdfInfoDlg::showPicture(int control, UINT bitmap) {
-    const HBITMAP picture = m_pictures.emplace_back(CBitmap::Load(bitmap));
+/// Not left to the template: Wine never frees a bitmap that a static control loads for itself. The picture
+/// grows with the DPI, and stands level with the middle of its check box.
+void CPdfInfoDlg::showPicture(int control, UINT bitmap, int checkBox) {
+    CBitmap loaded = CBitmap::Load(bitmap);
+    const CSize size = dpiScaleOf(*this)(CBitmap::SizeOf(loaded));
+    const HBITMAP picture = m_pictures.emplace_back(scaledBitmap(std::move(loaded), size));
     SendDlgItemMessageA(*this, control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+
+    CRect box;
+    ::GetWindowRect(GetDlgItem(checkBox), &box);
+    CRect shown;
+    ::GetWindowRect(GetDlgItem(control), &shown);
+    const CPoint topLeft = ScreenToClient(CPoint(shown.left, box.CenterPoint().y - size.cy / 2));
+    ::MoveWindow(GetDlgItem(control), topLeft.x, topLeft.y, size.cx, size.cy, false);
 }
 
 void CPdfInfoDlg::OnOK() {

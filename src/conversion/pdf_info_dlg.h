@@ -21,7 +21,7 @@ protected:
     void OnOK() override;
 
 private:
-    void showPicture(int control, UINT bitmap);
+    void showPicture(int control, UINT bitmap, int checkBox);
     void enableSecurityOptions();
 
     CPdfInfo m_info;

@@ -1,6 +1,7 @@
 #include "conversion/select_layout_and_view_dlg.h"
 
 #include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
 #include "resources/conversion_ids.h"
 #include "util/truncate.h"
 
@@ -205,8 +206,9 @@ void CSelectLayoutAndViewDlg::setUpLists() {
 
     const size_t firstColumn = m_bookmarkMode ? 0 : 1;
     insertColumns(m_drawings, std::span(kDrawingColumns).subspan(firstColumn));
-    m_layouts.InsertColumn(0, "", kCheckColumnWidth);
+    insertColumn(m_layouts, 0, "", kCheckColumnWidth, dpiScaleOf(m_layouts));
     insertColumns(m_layouts, std::span(kLayoutColumns).subspan(firstColumn), 1);
+    fitLastColumn(m_layouts);
 }
 
 void CSelectLayoutAndViewDlg::showDrawings() {
@@ -278,6 +280,7 @@ void CSelectLayoutAndViewDlg::showLayouts() {
             m_layouts.SetItemText(row, kLayoutNameColumn, cellText(layout.name));
         m_layouts.SetCheck(row, layout.selected);
     }
+    fitLastColumn(m_layouts);
 }
 
 void CSelectLayoutAndViewDlg::showPreview(const ExportDrawing& record) {

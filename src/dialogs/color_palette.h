@@ -1,6 +1,8 @@
 // Where the colour picker shows the indices 10 to 249: a column for each hue, in two palettes of five shades.
 #pragma once
 
+#include "util/dpi_scale.h"
+
 #include <fx/geometry.h>
 
 #include <optional>
@@ -19,7 +21,12 @@ struct PaletteCell {
     CRect rect;
 };
 
-std::vector<PaletteCell> paletteCells(ColorPalette palette);
+/// The size of a palette, which holds its cells with a margin.
+CSize paletteSize(DpiScale scale = DpiScale());
+
+/// The cells grow with the DPI; so do their pitch and the margin, each rounded once, so that the grid stays
+/// even.
+std::vector<PaletteCell> paletteCells(ColorPalette palette, DpiScale scale = DpiScale());
 
 /// A cell also takes the pixels just right of it and just below it. Nothing for a point between cells.
-std::optional<short> paletteIndexAt(ColorPalette palette, CPoint point);
+std::optional<short> paletteIndexAt(ColorPalette palette, CPoint point, DpiScale scale = DpiScale());

@@ -2,6 +2,7 @@
 
 #include "controls/color_images.h"
 #include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
 #include "dialogs/sel_color_dlg.h"
 #include "resources/layer_manager_ids.h"
 #include "util/color_index.h"
@@ -103,7 +104,7 @@ bool CLayerPage::OnInitDialog() {
     const CWaitCursor wait;
     CPropertyPage::OnInitDialog();
     insertColumns(m_list, kColumns);
-    m_images = createColorImageList();
+    m_images = createColorImageList(dpiScaleOf(m_list));
     m_list.SetSmallImageList(m_images);
     m_list.AddExtendedStyle(LVS_EX_SUBITEMIMAGES);
     changeRows([this] { m_drawing->enumLayers(layerEnumCallback, this); });

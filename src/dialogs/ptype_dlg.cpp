@@ -2,6 +2,7 @@
 
 #include "controls/dialog_texts.h"
 #include "controls/locale_exchange.h"
+#include "controls/window_dpi.h"
 #include "resources/view_dialogs_ids.h"
 
 #include <tqui/view_dialogs.h>
@@ -67,9 +68,10 @@ void CPTypeDlg::DoDataExchange(CDataExchange& exchange) {
 
 bool CPTypeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_scale = dpiScaleOf(*this);
     const CPoint gridTopLeft = ScreenToClient(m_cells.front().GetWindowRect().TopLeft());
     for (int cell = 0; cell < kPointCellCount; ++cell)
-        m_cells[cell].MoveWindow(pointCellRect(cell, gridTopLeft), false);
+        m_cells[cell].MoveWindow(pointCellRect(cell, gridTopLeft, m_scale), false);
     showSizeKind();
     m_sizeEdit.SetCharFilter(0, FilterUnsignedDecimalChar);
     applyTexts(*this, kTexts);
@@ -103,5 +105,5 @@ void CPTypeDlg::OnPaint() {
 void CPTypeDlg::drawCell(int id) const {
     const CStaticNP& cell = m_cells[id - IDC_POINT_FIRST_CELL];
     const int mode = modeOfCell(id);
-    drawPointCell(CClientDC(cell), cell.GetClientRect(), mode, mode == m_mode);
+    drawPointCell(CClientDC(cell), cell.GetClientRect(), mode, mode == m_mode, m_scale);
 }

@@ -37,4 +37,6 @@ private:
 
     std::array<CStaticNP, kPointCellCount> m_cells;
     CEditEx m_sizeEdit;
+    /// That of the screen, taken when the dialog opens.
+    DpiScale m_scale;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/control_painting.h"
 #include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
 #include "resources/color_picker_ids.h"
 #include "util/color_index.h"
 
@@ -19,19 +20,20 @@ constexpr DialogText kTexts[] = {
     kCancelText,
 };
 
+// At 96 DPI.
 constexpr CSize kSwatchSize(20, 20);
-constexpr CSize kPaletteSize(450, 95);
 constexpr int kPaletteGap = 2;
+/// What the system draws, at any DPI.
 constexpr int kGroupFrameWidth = 2;
 
 short indexOfSwatch(int id) {
     return static_cast<short>(id < IDC_COLOR_250 ? id - IDC_COLOR_0 : 250 + id - IDC_COLOR_250);
 }
 
-void drawPalette(const CWnd& area, ColorPalette palette) {
+void drawPalette(const CWnd& area, ColorPalette palette, DpiScale scale) {
     const CClientDC dc(area);
     dc.FillSolidRect(area.GetClientRect(), GetSysColor(COLOR_BTNFACE));
-    for (const auto& [index, rect] : paletteCells(palette)) {
+    for (const auto& [index, rect] : paletteCells(palette, scale)) {
         drawOutline(dc, rect, RGB(0, 0, 0));
         dc.FillSolidRect(rect.Deflated(1), GetColorIndex(index));
     }
@@ -79,6 +81,7 @@ void CSelColorDlg::DoDataExchange(CDataExchange& exchange) {
 
 bool CSelColorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_scale = dpiScaleOf(*this);
     m_patch.m_filled = true;
     SetIndex(m_index);
     LayOutColorAreas();
@@ -91,15 +94,15 @@ void CSelColorDlg::LayOutColorAreas() {
         return ScreenToClient(area.GetWindowRect().TopLeft());
     };
     for (CStaticNP& swatch : m_swatches)
-        swatch.MoveWindow({topLeftOf(swatch), kSwatchSize}, false);
+        swatch.MoveWindow({topLeftOf(swatch), m_scale(kSwatchSize)}, false);
 
     // The blank strip right of the last column must not wipe out the group's frame.
     CRect group;
     ::GetWindowRect(GetDlgItem(IDC_COLOR_PALETTE_GROUP), &group);
-    CRect upper(topLeftOf(m_upperPalette), kPaletteSize);
+    CRect upper(topLeftOf(m_upperPalette), paletteSize(m_scale));
     upper.right = std::min(upper.right, ScreenToClient(group).right - kGroupFrameWidth);
     m_upperPalette.MoveWindow(upper, false);
-    m_lowerPalette.MoveWindow(upper.Offset(0, upper.Height() + kPaletteGap), false);
+    m_lowerPalette.MoveWindow(upper.Offset(0, upper.Height() + m_scale(kPaletteGap)), false);
 }
 
 void CSelColorDlg::OnPaint() {
@@ -107,8 +110,8 @@ void CSelColorDlg::OnPaint() {
     for (const CStaticNP& swatch : m_swatches)
         CClientDC(swatch).FillSolidRect(swatch.GetClientRect(),
                                         GetColorIndex(indexOfSwatch(GetDlgCtrlID(swatch))));
-    drawPalette(m_upperPalette, ColorPalette::upper);
-    drawPalette(m_lowerPalette, ColorPalette::lower);
+    drawPalette(m_upperPalette, ColorPalette::upper, m_scale);
+    drawPalette(m_lowerPalette, ColorPalette::lower, m_scale);
 }
 
 void CSelColorDlg::OnSwatch(UINT id) {
@@ -116,7 +119,7 @@ void CSelColorDlg::OnSwatch(UINT id) {
 }
 
 void CSelColorDlg::PickFrom(const CWnd& area, ColorPalette palette) {
-    if (const auto index = paletteIndexAt(palette, area.GetMessagePoint()))
+    if (const auto index = paletteIndexAt(palette, area.GetMessagePoint(), m_scale))
         SetIndex(*index);
 }
 

@@ -43,4 +43,6 @@ private:
     CEdit m_name;
     short m_index;
     CStaticNP m_patch;
+    /// That of the screen, taken when the dialog opens.
+    DpiScale m_scale;
 };

@@ -1,3 +1,5 @@
+#include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
 #include "resources/drawing_info_ids.h"
 
 #include <tqui/drawing_dialogs.h>
@@ -63,11 +65,14 @@ private:
 
 bool CSummaryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_list.InsertColumn(kIdColumn, "ID", 50);
-    m_list.InsertColumn(kNameColumn, "Name", 100);
-    m_list.InsertColumn(kValueColumn, "Value", 100);
+    const DpiScale scale = dpiScaleOf(m_list);
+    insertColumn(m_list, kIdColumn, "ID", 50, scale);
+    insertColumn(m_list, kNameColumn, "Name", 100, scale);
+    insertColumn(m_list, kValueColumn, "Value", 100, scale);
     g_summaryRow = 0;
     m_drawing->enumSummaryInfo(drawSummaryItemToRow, &m_list);
+    widenToCells(m_list, kNameColumn);
+    fitLastColumn(m_list);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/dialog_texts.h"
 #include "controls/input_str_dlg.h"
 #include "controls/locale_exchange.h"
+#include "controls/window_dpi.h"
 #include "dialogs/sel_color_dlg.h"
 #include "printing/overwrite_question.h"
 #include "printing/pen_set_registry.h"
@@ -114,7 +115,7 @@ bool CPenWidthDlg::OnInitDialog() {
     m_ignoreWidthEdit = false;
     chooseUnit(CRegKey::open(settingsKey()).readBool(kUnitValue).value_or(false));
 
-    m_images = createColorImageList();
+    m_images = createColorImageList(dpiScaleOf(m_list));
     m_list.AddExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_SUBITEMIMAGES);
     m_list.SetSmallImageList(m_images);
     insertColumns(m_list, kColumns);

@@ -110,10 +110,20 @@ TEST_CASE("a label shows its cursor over its client area only") {
     CHECK(GetCursor() == cross);
 }
 
-TEST_CASE("the colour image list has each swatch at the image of its index") {
-    const CImageList images = createColorImageList();
-    CHECK(ImageList_GetImageCount(images) == 258);
-    const PixelCanvas canvas(16, 16);
-    ImageList_Draw(images, swatchImage(5), canvas, 0, 0, ILD_NORMAL);
-    CHECK(canvas.boundsOf(kBlue) == CRect(2, 2, 13, 13));
+TEST_CASE("the colour image list has each swatch at the image of its index, also at 144 DPI") {
+    // A third of the frame's pixel goes into the pixel beside the swatch at 144 DPI, which is not pure blue.
+    const struct {
+        int dpi;
+        int side;
+        CRect blue;
+    } cases[] = {{96, 16, {2, 2, 13, 13}}, {144, 24, {3, 3, 19, 19}}};
+    for (const auto& [dpi, side, blue] : cases) {
+        CAPTURE(dpi);
+        const CImageList images = createColorImageList(DpiScale(dpi));
+        CHECK(ImageList_GetImageCount(images) == 258);
+        const PixelCanvas canvas(side, side);
+        ImageList_Draw(images, swatchImage(5), canvas, 0, 0, ILD_NORMAL);
+        CHECK(canvas.boundsOf(kBlue) == blue);
+        CHECK(canvas.at(side / 2, 0) == kWhite);
+    }
 }

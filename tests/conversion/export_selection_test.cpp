@@ -2,7 +2,11 @@
 #include "imaging/test_images.h"
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
+#include "support/list_view.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
+
+#include <numeric>
 
 namespace {
 
@@ -128,6 +132,40 @@ TEST_CASE_FIXTURE(Batch, "the layout selection opens a drawing once it is select
     CHECK(!chosen(3).loaded);
     CHECK(selectionOf(chosen(4)) == "+Given");
     CHECK(drawings.getAt(0)->layouts.isEmpty());
+}
+
+TEST_CASE_FIXTURE(Batch, "the layout list scrolls sideways only for a name that it cannot show otherwise, at "
+                         "the screen's DPI") {
+    static const CString longName(std::string(90, 'w'));
+    fakeTqIO().prototype.onOpen = [](FakeDrawing& drawing, const CStringW& path) {
+        if (path == L"long.dwg")
+            drawing.layouts = {"Model", longName};
+    };
+    add(L"short.dwg");
+    add(L"long.dwg");
+    choose([](Dialog& d) {
+        const DpiScale scale = screenScale();
+        const HWND list = d.item(kLayouts);
+        const auto width = [&] {
+            const std::vector<int> widths = columnWidths(list);
+            return std::accumulate(widths.begin(), widths.end(), 0);
+        };
+        CRect client;
+        GetClientRect(list, &client);
+        CHECK(columnWidths(list).front() == scale(20));
+
+        d.select(kDrawings, 0);
+        CHECK(!scrollsSideways(list));
+        CHECK(width() == client.Width());
+
+        d.select(kDrawings, 1);
+        CHECK(scrollsSideways(list));
+        CHECK(fitsColumn(list, longName, 1));
+
+        d.select(kDrawings, 0);
+        CHECK(!scrollsSideways(list));
+        d.click(IDCANCEL);
+    });
 }
 
 TEST_CASE_FIXTURE(Batch, "the mode menu applies to every drawing, opened or not") {

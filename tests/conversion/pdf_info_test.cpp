@@ -1,5 +1,7 @@
 #include "conversion/pdf_info.h"
 #include "support/dialog_driver.h"
+#include "support/pixel_canvas.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 #include "util/whole_file.h"
 
@@ -120,4 +122,28 @@ TEST_CASE("the PDF dialog changes the settings on OK only, and only with a passw
         d.click(IDOK);
     }));
     CHECK(describe(info) == "title|other|subject|keywords|producer|09azAZ|spare| encrypt copy");
+}
+
+TEST_CASE("the PDF permission pictures grow with the DPI and stand level with their check boxes") {
+    CPdfInfo info = sample();
+    runDialog([&] { return showPdfInfoDlg(&info); },
+              [](Dialog& d) {
+                  const DpiScale scale = screenScale();
+                  const auto windowRect = [&](int id) {
+                      CRect rect;
+                      GetWindowRect(d.item(id), &rect);
+                      return rect;
+                  };
+                  for (const auto& [picture, checkBox] :
+                       {std::pair{1096, kNoCopy}, {1097, kNoPrint}, {1098, kNoEdit}}) {
+                      CAPTURE(picture);
+                      const PixelCanvas shown(d.item(picture));
+                      CHECK(shown.size() == scale(CSize(20, 20)));
+                      CHECK(shown.count(shown.at(0, 0)) < shown.size().cx * shown.size().cy);
+                      CHECK(std::abs(windowRect(picture).CenterPoint().y -
+                                     windowRect(checkBox).CenterPoint().y) <= 1);
+                      CHECK(windowRect(picture).right < windowRect(checkBox).left);
+                  }
+                  d.click(IDCANCEL);
+              });
 }

@@ -1,6 +1,7 @@
 #include "dialogs/sel_color_dlg.h"
 #include "support/dialog_driver.h"
 #include "support/pixel_canvas.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 
 #include <tqui/color.h>
@@ -12,10 +13,18 @@ constexpr int kName = 1006;
 constexpr int kPatch = 1011;
 constexpr int kUpperPalette = 1029;
 constexpr int kLowerPalette = 1030;
+constexpr int kPaletteGroup = 1028;
+
+CRect clientRectIn(HWND dialog, HWND control) {
+    CRect rect;
+    GetClientRect(control, &rect);
+    MapWindowPoints(control, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
 
 } // namespace
 
-TEST_CASE("a palette cell takes both of its ends, and the gaps take nothing") {
+TEST_CASE("a palette cell takes both of its ends, and the gaps take nothing, at 96 and at 144 DPI") {
     using enum ColorPalette;
     const struct {
         ColorPalette palette;
@@ -26,10 +35,22 @@ TEST_CASE("a palette cell takes both of its ends, and the gaps take nothing") {
         {upper, {3, 21}, {}},    {upper, {3, 3}, {}},   {upper, {435, 4}, {}}, {lower, {3, 2}, 11},
         {lower, {417, 74}, 249}, {lower, {3, 92}, {}},
     };
-    for (const auto& c : cases) {
-        CAPTURE(c.point);
-        CHECK(paletteIndexAt(c.palette, c.point) == c.index);
-    }
+    // At 144 DPI every length is half as long again, a margin of 3 rounded up to 5 and a cell of 16 to 24.
+    const struct {
+        DpiScale scale;
+        CPoint (*at)(CPoint);
+    } screens[] = {
+        {DpiScale(96), [](CPoint p) { return p; }},
+        {DpiScale(144), [](CPoint p) { return CPoint(p.x * 3 / 2 + p.x % 2, p.y * 3 / 2 + p.y % 2); }},
+    };
+    for (const auto& [scale, at] : screens)
+        for (const auto& c : cases) {
+            CAPTURE(scale.dpi());
+            CAPTURE(c.point);
+            CHECK(paletteIndexAt(c.palette, at(c.point), scale) == c.index);
+        }
+    CHECK(paletteIndexAt(upper, {30, 6}, DpiScale(144)) == std::nullopt);
+    CHECK(paletteIndexAt(upper, {29, 30}, DpiScale(144)) == 18);
 }
 
 TEST_CASE("the colour picker returns the last colour clicked, or on Cancel the initial one") {
@@ -48,18 +69,26 @@ TEST_CASE("the colour picker returns the last colour clicked, or on Cancel the i
     CHECK(runDialog([] { return SelectColor(256); }, pressButton(IDOK)) == 256);
 }
 
-TEST_CASE("the colour picker's name and patch follow every hit") {
+TEST_CASE("the colour picker's name and patch follow every hit, at the screen's DPI") {
     const std::string_view language = "SelColorDlgCaption=Farbe";
     InitLanguageBufferDLL(language.data(), language.size());
     const auto script = [](Dialog& d) {
+        const DpiScale scale = screenScale();
+        const auto cornerOf = [&](ColorPalette palette, short index) {
+            for (const auto& [cell, rect] : paletteCells(palette, scale))
+                if (cell == index)
+                    return CPoint(rect.right, rect.bottom);
+            FAIL("no cell of index " << index);
+            return CPoint();
+        };
         CHECK(d.title() == "Farbe");
         CHECK(d.text(kName) == "Red");
         CHECK(d.pixel(kPatch, {5, 5}) == colors::kRed);
 
-        d.clickAt(kUpperPalette, {21, 76});
+        d.clickAt(kUpperPalette, cornerOf(ColorPalette::upper, 20));
         CHECK(d.text(kName) == "Color 20");
-        d.clickAt(kLowerPalette, {417, 74});
-        d.clickAt(kLowerPalette, {20, 4});
+        d.clickAt(kLowerPalette, cornerOf(ColorPalette::lower, 249));
+        d.clickAt(kLowerPalette, cornerOf(ColorPalette::lower, 11) + CPoint(1, 0));
         CHECK(d.text(kName) == "Color 249");
         CHECK(d.pixel(kPatch, {5, 5}) == GetColorIndex(249));
         d.click(IDOK);
@@ -67,14 +96,36 @@ TEST_CASE("the colour picker's name and patch follow every hit") {
     CHECK(runDialog([] { return selectColorIndex(1); }, script) == 249);
 }
 
-TEST_CASE("the colour picker shows every colour where a click picks it") {
+TEST_CASE("the colour picker's swatches and palettes grow with the DPI, and show every colour where a click "
+          "picks it") {
     const auto script = [](Dialog& d) {
+        const DpiScale scale = screenScale();
+        for (int id = 1012; id <= 1027; ++id) {
+            CAPTURE(id);
+            CRect frame;
+            GetWindowRect(d.item(id), &frame);
+            CHECK(frame.Size() == scale(CSize(20, 20)));
+            const PixelCanvas swatch(d.item(id));
+            CHECK(swatch.boundsOfAllBut(swatch.at(0, 0)).Size() == CSize());
+        }
         CHECK(d.pixel(1015, {5, 5}) == colors::kGreen);
         CHECK(d.pixel(1023, {5, 5}) == GetColorIndex(251));
+
+        // The palettes fill most of their group, within its frame.
+        const CRect group = clientRectIn(d.handle(), d.item(kPaletteGroup));
+        const CRect upper = clientRectIn(d.handle(), d.item(kUpperPalette));
+        const CRect lower = clientRectIn(d.handle(), d.item(kLowerPalette));
+        CHECK(upper.right <= group.right - 2);
+        CHECK(upper.Width() * 10 >= group.Width() * 9);
+        CHECK(lower.right == upper.right);
+        CHECK(upper.Height() == scale(95));
+        CHECK(lower.top == upper.bottom + scale(2));
+        CHECK(lower.bottom < group.bottom);
+
         for (const auto& [id, palette] :
              {std::pair{kUpperPalette, ColorPalette::upper}, {kLowerPalette, ColorPalette::lower}}) {
             const PixelCanvas shown(d.item(id));
-            for (const auto& [index, rect] : paletteCells(palette)) {
+            for (const auto& [index, rect] : paletteCells(palette, scale)) {
                 CHECK(shown.at(rect.right - 2, rect.bottom - 2) == GetColorIndex(index));
                 CHECK(shown.at(rect.right - 1, rect.bottom - 1) == colors::kBlack);
             }

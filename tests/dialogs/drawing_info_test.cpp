@@ -1,8 +1,40 @@
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
+#include "support/list_view.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 
 #include <tqui/drawing_dialogs.h>
+
+TEST_CASE("the summary shows its names and values whole, and scrolls sideways only for them, at the screen's "
+          "DPI") {
+    const char* const value = "Harbour office, ground floor";
+    const struct {
+        std::vector<FakeDrawing::SummaryItem> items;
+        bool scrolls;
+    } cases[] = {
+        {{{1, value}}, false},
+        {{{1, value}, {8, "1024"}, {16, "2026"}}, true},
+    };
+    for (const auto& c : cases) {
+        FakeDrawing drawing;
+        drawing.summary = c.items;
+        runDialog([&] { showSummaryInfo(&drawing); },
+                  [&](Dialog& d) {
+                      const DpiScale scale = screenScale();
+                      const HWND list = d.item(1000);
+                      CHECK(columnWidths(list).at(0) == scale(50));
+                      CHECK(columnWidths(list).at(1) >= scale(100));
+                      for (int row = 0; row < std::ssize(c.items); ++row) {
+                          CAPTURE(row);
+                          CHECK(fitsColumn(list, d.row(1000, row).at(1).GetString(), 1));
+                          CHECK(fitsColumn(list, d.row(1000, row).at(2).GetString(), 2));
+                      }
+                      CHECK(scrollsSideways(list) == c.scrolls);
+                      d.click(IDOK);
+                  });
+    }
+}
 
 TEST_CASE("the summary lists the known kinds in the drawing's order") {
     FakeDrawing drawing;

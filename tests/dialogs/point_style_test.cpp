@@ -1,6 +1,7 @@
 #include "dialogs/point_modes.h"
 #include "support/dialog_driver.h"
 #include "support/pixel_canvas.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 #include "util/number_text.h"
 
@@ -83,6 +84,31 @@ TEST_CASE_FIXTURE(PointFixture,
           }) == 2);
     CHECK(mode == 99);
     CHECK(size == 2.5);
+}
+
+TEST_CASE_FIXTURE(PointFixture, "the point-style cells, their gaps and their samples grow with the DPI") {
+    run([](Dialog& d) {
+        const DpiScale scale = screenScale();
+        const auto topLeftOf = [&](int id) {
+            CRect rect;
+            GetWindowRect(d.item(id), &rect);
+            return rect.TopLeft();
+        };
+        for (int id = 1030; id <= 1049; ++id) {
+            CAPTURE(id);
+            CHECK(PixelCanvas(d.item(id)).size() == scale(CSize(40, 35)));
+        }
+        CHECK(topLeftOf(1031) - topLeftOf(1030) == CPoint(scale(51), 0));
+        CHECK(topLeftOf(1035) - topLeftOf(1030) == CPoint(0, scale(45)));
+
+        // Mode 34 is a circle with a plus through it, which reaches 14 pixels each way at 96 DPI.
+        const PixelCanvas selected(d.item(1037));
+        const CRect sample = selected.boundsOf(kWhite);
+        CHECK(sample.Width() >= scale(28));
+        CHECK(sample.Width() <= scale(28) + scale(1));
+        CHECK(sample.CenterPoint().x == selected.size().cx / 2);
+        d.click(IDCANCEL);
+    });
 }
 
 TEST_CASE_FIXTURE(PointFixture, "the sign of the point size tells only its kind") {

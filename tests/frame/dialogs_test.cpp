@@ -107,6 +107,14 @@ TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
     }
 }
 
+TEST_CASE("every list of every dialog shows its headings whole, at the screen's DPI") {
+    REQUIRE(screenDpi() == requestedDpi());
+    for (const CatalogEntry& entry : dialogCatalog()) {
+        CAPTURE(CString(entry.name));
+        entry.show([](Dialog& d) { CHECK(cutHeadings(d.handle()) == CStringArray{}); });
+    }
+}
+
 TEST_CASE("no dialog leaves a GDI object or a window behind") {
     for (const CatalogEntry& entry : dialogCatalog()) {
         CAPTURE(CString(entry.name));

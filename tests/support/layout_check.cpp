@@ -124,3 +124,42 @@ CStringArray layoutFaults(HWND dialog) {
     }
     return faults;
 }
+
+namespace {
+
+/// A heading keeps this much of its column clear on each side of its text.
+int headingMargin() {
+    return 3 * GetSystemMetrics(SM_CXEDGE);
+}
+
+BOOL CALLBACK collectCutHeadings(HWND window, LPARAM faults) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    const auto header = reinterpret_cast<HWND>(SendMessageA(window, LVM_GETHEADER, 0, 0));
+    if (!CString(name).EqualsNoCase(WC_LISTVIEWA) || !header)
+        return TRUE;
+    const CClientDC dc(header);
+    const auto font = dc.Select(reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    for (int column = 0; column < Header_GetItemCount(header); ++column) {
+        char text[256] = {};
+        HDITEMA item{};
+        item.mask = HDI_TEXT | HDI_WIDTH;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        Header_GetItem(header, column, &item);
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &extent);
+        if (extent.cx + 2 * headingMargin() > item.cxy)
+            reinterpret_cast<CStringArray*>(faults)->push_back(
+                CString::Format("%d \"%s\" is cut off at %d pixels", GetDlgCtrlID(window), text, item.cxy));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+CStringArray cutHeadings(HWND dialog) {
+    CStringArray faults;
+    EnumChildWindows(dialog, collectCutHeadings, reinterpret_cast<LPARAM>(&faults));
+    return faults;
+}

@@ -36,6 +36,16 @@ void CListCtrl::InsertColumn(int column, const char* heading, int width) {
     send(*this, LVM_INSERTCOLUMNA, column, description);
 }
 
+CString CListCtrl::GetColumnHeading(int column) const {
+    char heading[256] = "";
+    LVCOLUMNA description{};
+    description.mask = LVCF_TEXT;
+    description.pszText = heading;
+    description.cchTextMax = sizeof heading;
+    send(*this, LVM_GETCOLUMNA, column, description);
+    return heading;
+}
+
 int CListCtrl::InsertItem(int row, const char* text, int image) {
     return send(*this, LVM_INSERTITEMA, 0, describeCell(LVIF_TEXT | LVIF_IMAGE, row, 0, text, image));
 }

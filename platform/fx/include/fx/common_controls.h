@@ -27,6 +27,19 @@ class FX_API CListCtrl : public CWnd {
     void SetSmallImageList(HIMAGELIST images);
     /// A left-aligned column.
     void InsertColumn(int column, const char* heading, int width);
+    int GetColumnCount() const {
+        return Header_GetItemCount(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER)));
+    }
+    int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
+    /// Also LVSCW_AUTOSIZE, the width of the widest cell.
+    void SetColumnWidth(int column, int width) {
+        SendMessage(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0));
+    }
+    CString GetColumnHeading(int column) const;
+    /// The width of a text in the list's font, without the margins of a cell or a heading.
+    int GetStringWidth(const char* text) const {
+        return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+    }
 
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     /// Returns the new row.
