@@ -118,7 +118,13 @@ void fitTexts(HWND dialog) {
             continue;
         if (lstrcmpiA(name, "Button") == 0 && isCheckOrRadio(style) && !(style & BS_MULTILINE))
             widenToText(dialog, control);
+        else if (isGroupBox(control) && fx::windowText(control).Left(1) != " ")
+            setGroupCaption(control, fx::windowText(control));
         else if (lstrcmpiA(name, "Static") == 0 && (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP)
             wrapWhereTall(control);
     }
+}
+
+void setGroupCaption(HWND group, const CString& caption) {
+    SetWindowTextA(group, " " + caption + "  ");
 }

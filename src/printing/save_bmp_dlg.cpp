@@ -2,6 +2,7 @@
 
 #include "controls/dialog_texts.h"
 #include "controls/locale_exchange.h"
+#include "controls/text_fitting.h"
 #include "printing/raster_size.h"
 #include "resources/save_raster_ids.h"
 #include "util/number_text.h"
@@ -269,5 +270,6 @@ void CSaveBmpDlg::followEdit(int otherEditId, std::optional<int> otherLength) {
 }
 
 void CSaveBmpDlg::showEstimate() {
-    SetDlgItemText(IDC_RASTER_FILE_SIZE, kFileSize.lookUp() + (" " + formatFileSizeEstimate(typedSize())));
+    setGroupCaption(GetDlgItem(IDC_RASTER_FILE_SIZE),
+                    kFileSize.lookUp() + (" " + formatFileSizeEstimate(typedSize())));
 }

@@ -66,3 +66,19 @@ TEST_CASE("a box takes no more room than its text needs, at any DPI") {
     CHECK(widened.Width() > boxInGroup.Width());
     CHECK(widened.right < d.rectOf(IDC_GROUP).right - 10);
 }
+
+TEST_CASE("a group's caption is drawn whole, clear of its frame, and fitting it twice changes nothing") {
+    for (const char* caption : {"Security Options", "Papierformat", "PDF information", "Watermark"}) {
+        CAPTURE(caption);
+        LongTexts d;
+        d.dialog.SetDlgItemText(IDC_GROUP, caption);
+
+        fitTexts(d.dialog);
+        const CString fitted = d.dialog.GetDlgItemText(IDC_GROUP);
+        fitTexts(d.dialog);
+
+        CHECK(layoutFaults(d.dialog) == CStringArray{});
+        CHECK(d.dialog.GetDlgItemText(IDC_GROUP) == fitted);
+        CHECK(CString(fitted).Trim() == caption);
+    }
+}

@@ -129,10 +129,10 @@ TEST_CASE("one side of the raster follows the other, by the proportion of the ar
     dialog.addLayout();
     dialog.look([&](Dialog& d) {
         CHECK(d.title() == "Save as raster file");
-        CHECK(d.text(kEstimate) == "Bitmap file size: 2.3 Mb");
+        CHECK(d.text(kEstimate) == " Bitmap file size: 2.3 Mb  ");
         d.type(kWidth, "102");
         CHECK(shownSize(d) == "102 x 82");
-        CHECK(d.text(kEstimate) == "Bitmap file size: 25.0 Kb");
+        CHECK(d.text(kEstimate) == " Bitmap file size: 25.0 Kb  ");
         d.type(kHeight, "0");
         CHECK(shownSize(d) == "102 x 0");
         d.type(kHeight, "99999999999");
@@ -141,7 +141,7 @@ TEST_CASE("one side of the raster follows the other, by the proportion of the ar
         d.check(kConstrain, false);
         d.type(kHeight, "8");
         CHECK(shownSize(d) == "1000 x 8");
-        CHECK(d.text(kEstimate) == "Bitmap file size: 24.0 Kb");
+        CHECK(d.text(kEstimate) == " Bitmap file size: 24.0 Kb  ");
 
         d.select(kArea, 3);
         CHECK(shownSize(d) == "300 x 100");

@@ -1,8 +1,12 @@
 #include "support/layout_check.h"
+#include "support/pixel_canvas.h"
 
 #include <fx/wnd.h>
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,57 @@ bool textFits(const Control& control) {
     return text.IsEmpty() || (needed.Width() <= room.cx && needed.Height() <= room.cy + kTolerance);
 }
 
+/// How far from its box's top-left corner a caption may be drawn, in pixels at 96 DPI.
+constexpr CSize kCaptionReach(24, 8);
+
+/// Draws a box's caption alone, in the box's font, at the canvas's top-left corner.
+void drawCaptionAlone(const Control& box, PixelCanvas& canvas) {
+    const auto font = canvas.Select(reinterpret_cast<HFONT>(SendMessageA(box.window, WM_GETFONT, 0, 0)));
+    SetBkMode(canvas, TRANSPARENT);
+    SetTextColor(canvas, GetSysColor(COLOR_BTNTEXT));
+    CRect room({}, canvas.size());
+    DrawTextA(canvas, fx::windowText(box.window), -1, &room, DT_SINGLELINE);
+}
+
+/// Whether a group box, as it draws itself, shows every pixel of its caption: none falls outside the box,
+/// under its frame or to its clip. The caption is looked for near the box's top-left corner, where it
+/// matches the same text drawn alone best.
+bool captionWhole(const Control& box) {
+    const CSize size = box.rect.Size();
+    PixelCanvas drawn(size.cx, size.cy, GetSysColor(COLOR_BTNFACE));
+    SendMessageA(box.window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.GetSafeHdc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF background = drawn.at(size.cx / 2, size.cy / 2);
+    // The frame's top line, where no caption reaches.
+    const int lineX = size.cx - scaled(box.window, 8);
+    int lineY = 0;
+    while (lineY < size.cy / 2 && drawn.at(lineX, lineY) == background)
+        ++lineY;
+    const COLORREF frame = drawn.at(lineX, lineY);
+
+    const int width = size.cx + scaled(box.window, kCaptionReach.cx);
+    const int height = scaled(box.window, kCaptionReach.cy) + lineY * 2 + 2;
+    PixelCanvas alone(width, height, background);
+    drawCaptionAlone(box, alone);
+    std::vector<POINT> ink;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (alone.at(x, y) != background)
+                ink.push_back({x, y});
+
+    const auto inkAt = [&](int x, int y) {
+        const COLORREF pixel = drawn.at(x, y);
+        return pixel != CLR_INVALID && pixel != background && pixel != frame;
+    };
+    size_t bestMatch = 0;
+    for (int dy = 0; dy <= scaled(box.window, kCaptionReach.cy); ++dy)
+        for (int dx = 0; dx <= scaled(box.window, kCaptionReach.cx); ++dx)
+            bestMatch = std::max(bestMatch, static_cast<size_t>(std::ranges::count_if(ink, [&](POINT point) {
+                                     return inkAt(point.x + dx, point.y + dy);
+                                 })));
+    return bestMatch == ink.size();
+}
+
 } // namespace
 
 CStringArray layoutFaults(HWND dialog) {
@@ -118,6 +173,8 @@ CStringArray layoutFaults(HWND dialog) {
             faults.push_back(control->name() + " reaches outside the dialog");
         if (!textFits(*control))
             faults.push_back(control->name() + " is cut off");
+        else if (control->isButton() && control->buttonType() == BS_GROUPBOX && !captionWhole(*control))
+            faults.push_back(control->name() + " loses pixels of its caption");
         for (auto other = control + 1; other != controls.end(); ++other)
             if (overlapByMistake(*control, *other))
                 faults.push_back(control->name() + " overlaps " + other->name());
