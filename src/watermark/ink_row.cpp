@@ -180,27 +180,37 @@ private:
     __m128i m_color = _mm_set1_epi32(0xFFFFFF);
 };
 
+void whitenGroup(BYTE* ink) {
+    for (size_t i = 0; i < kGroupRegisters; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ink + i * kRegisterBytes), _mm_set1_epi8(-1));
+}
+
 template <size_t kHostBytes>
-void blendRow(const BYTE* ink, BYTE* host, size_t width, bool mirrored, InkMix mix) {
+void blendRow(BYTE* ink, BYTE* host, size_t width, bool mirrored, InkMix mix) {
     if (mirrored) {
         for (size_t x = 0; x < width; ++x)
             blendPixel<kHostBytes>(ink + x * kInkBytes, host + (width - 1 - x) * kHostBytes, mix);
+        std::memset(ink, 0xFF, width * kInkBytes);
         return;
     }
     const std::conditional_t<kHostBytes == 3, GroupBlend, QuadBlend> blend(mix);
     size_t x = 0;
     // The last group needs a pixel after it.
     for (; x + kGroupPixels < width; x += kGroupPixels) {
-        if (isBlankGroup(ink + x * kInkBytes))
+        BYTE* const group = ink + x * kInkBytes;
+        if (isBlankGroup(group))
             continue;
         if constexpr (kHostBytes == 3)
-            blend(ink + x * kInkBytes, host + x * kHostBytes);
+            blend(group, host + x * kHostBytes);
         else
             for (size_t quad = x; quad < x + kGroupPixels; quad += 4)
                 blend(ink + quad * kInkBytes, host + quad * kHostBytes);
+        whitenGroup(group);
     }
-    for (; x < width; ++x)
+    for (; x < width; ++x) {
         blendPixel<kHostBytes>(ink + x * kInkBytes, host + x * kHostBytes, mix);
+        std::memset(ink + x * kInkBytes, 0xFF, kInkBytes);
+    }
 }
 
 } // namespace
@@ -213,8 +223,7 @@ bool isBlankInkRow(std::span<const BYTE> ink) {
     return std::all_of(ink.begin() + offset, ink.end(), [](BYTE value) { return value == 0xFF; });
 }
 
-void blendInkRow(std::span<const BYTE> ink, std::span<BYTE> host, int hostPixelBytes, bool mirrored,
-                 InkMix mix) {
+void blendInkRow(std::span<BYTE> ink, std::span<BYTE> host, int hostPixelBytes, bool mirrored, InkMix mix) {
     const size_t width = ink.size() / kInkBytes;
     if (hostPixelBytes == 3)
         blendRow<3>(ink.data(), host.data(), width, mirrored, mix);
