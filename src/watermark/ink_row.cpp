@@ -14,6 +14,8 @@ constexpr size_t kInkBytes = 3;
 constexpr size_t kGroupPixels = 16;
 constexpr size_t kGroupRegisters = 3;
 constexpr int kRegisterBytes = 16;
+// The loops over a group's registers are unrolled below, which keeps the group in registers and makes every
+// shift of its 48-bit masks a constant one; the 32-bit build would otherwise keep both on the stack.
 /// Sixteen pixels of 3 bytes.
 struct Group {
     __m128i part[kGroupRegisters];
@@ -25,6 +27,7 @@ bool isBlank(const BYTE* ink) {
 
 Group loadGroup(const BYTE* pixels) {
     Group group;
+#pragma GCC unroll 3
     for (size_t i = 0; i < kGroupRegisters; ++i)
         group.part[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i * kRegisterBytes));
     return group;
@@ -85,6 +88,7 @@ public:
         const Group ink = loadGroup(inkPixels), host = loadGroup(hostPixels);
         const uint64_t blank = wholePixels(bytesEqual(ink, {{m_white, m_white, m_white}}));
         const uint64_t keyed = m_hasKey ? wholePixels(bytesEqual(host, m_key)) : 0;
+#pragma GCC unroll 3
         for (size_t i = 0; i < kGroupRegisters; ++i) {
             // Over the key colour alone, ink keeps its own colour.
             const __m128i mixed =
@@ -104,6 +108,7 @@ private:
     /// A bit for each byte of the group that equals the pattern's.
     static uint64_t bytesEqual(const Group& group, const Group& pattern) {
         uint64_t bits = 0;
+#pragma GCC unroll 3
         for (size_t i = 0; i < kGroupRegisters; ++i)
             bits |= uint64_t{static_cast<uint16_t>(
                         _mm_movemask_epi8(_mm_cmpeq_epi8(group.part[i], pattern.part[i])))}
@@ -181,6 +186,7 @@ private:
 };
 
 void whitenGroup(BYTE* ink) {
+#pragma GCC unroll 3
     for (size_t i = 0; i < kGroupRegisters; ++i)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ink + i * kRegisterBytes), _mm_set1_epi8(-1));
 }
