@@ -10,7 +10,7 @@ namespace {
 
 constexpr COLORREF kBlankColor = RGB(255, 255, 255);
 /// Few enough to stay in the processor's cache, yet so many that a watermark is drawn on few bands.
-constexpr int kBandPixels = 512 * 1024;
+constexpr int kBandPixels = 1024 * 1024;
 /// GDI's device coordinates have 28 bits.
 constexpr LONG kMaxCoordinate = 1 << 27;
 
