@@ -32,14 +32,9 @@ CRect paintPreview(HDC window, const CRect& client, HDC sheetDC, const CRect& sh
 
     CRect stale;
     IntersectRect(&stale, &notGrey, &client);
-    // Made only when a strip needs it: while panning a sheet larger than the window none does.
-    CBrush grey;
-    for (const CRect& strip : splitArea(stale, placed).rest) {
-        if (IsRectEmpty(&strip))
-            continue;
-        if (!grey)
-            grey = CBrush::Solid(kBackground);
-        FillRect(window, &strip, grey);
-    }
+    const CBrush grey = CBrush::Solid(kBackground);
+    for (const CRect& strip : splitArea(stale, placed).rest)
+        if (!IsRectEmpty(&strip))
+            FillRect(window, &strip, grey);
     return shown;
 }
