@@ -14,6 +14,8 @@ constexpr size_t kInkBytes = 3;
 constexpr size_t kGroupPixels = 16;
 constexpr size_t kGroupRegisters = 3;
 constexpr int kRegisterBytes = 16;
+// The loops over a group's registers are unrolled below, which keeps the group in registers and makes every
+// shift of its 48-bit masks a constant one; the 32-bit build would otherwise keep both on the stack.
 /// Sixteen pixels of 3 bytes.
 struct Group {
     __m128i part[kGroupRegisters];
@@ -25,6 +27,7 @@ bool isBlank(const BYTE* ink) {
 
 Group loadGroup(const BYTE* pixels) {
     Group group;
+#pragma GCC unroll 3
     for (size_t i = 0; i < kGroupRegisters; ++i)
         group.part[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i * kRegisterBytes));
     return group;
@@ -85,6 +88,7 @@ public:
         const Group ink = loadGroup(inkPixels), host = loadGroup(hostPixels);
         const uint64_t blank = wholePixels(bytesEqual(ink, {{m_white, m_white, m_white}}));
         const uint64_t keyed = m_hasKey ? wholePixels(bytesEqual(host, m_key)) : 0;
+#pragma GCC unroll 3
         for (size_t i = 0; i < kGroupRegisters; ++i) {
             // Over the key colour alone, ink keeps its own colour.
             const __m128i mixed =
@@ -104,6 +108,7 @@ private:
     /// A bit for each byte of the group that equals the pattern's.
     static uint64_t bytesEqual(const Group& group, const Group& pattern) {
         uint64_t bits = 0;
+#pragma GCC unroll 3
         for (size_t i = 0; i < kGroupRegisters; ++i)
             bits |= uint64_t{static_cast<uint16_t>(
                         _mm_movemask_epi8(_mm_cmpeq_epi8(group.part[i], pattern.part[i])))}
@@ -180,27 +185,38 @@ private:
     __m128i m_color = _mm_set1_epi32(0xFFFFFF);
 };
 
+void whitenGroup(BYTE* ink) {
+#pragma GCC unroll 3
+    for (size_t i = 0; i < kGroupRegisters; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ink + i * kRegisterBytes), _mm_set1_epi8(-1));
+}
+
 template <size_t kHostBytes>
-void blendRow(const BYTE* ink, BYTE* host, size_t width, bool mirrored, InkMix mix) {
+void blendRow(BYTE* ink, BYTE* host, size_t width, bool mirrored, InkMix mix) {
     if (mirrored) {
         for (size_t x = 0; x < width; ++x)
             blendPixel<kHostBytes>(ink + x * kInkBytes, host + (width - 1 - x) * kHostBytes, mix);
+        std::memset(ink, 0xFF, width * kInkBytes);
         return;
     }
     const std::conditional_t<kHostBytes == 3, GroupBlend, QuadBlend> blend(mix);
     size_t x = 0;
     // The last group needs a pixel after it.
     for (; x + kGroupPixels < width; x += kGroupPixels) {
-        if (isBlankGroup(ink + x * kInkBytes))
+        BYTE* const group = ink + x * kInkBytes;
+        if (isBlankGroup(group))
             continue;
         if constexpr (kHostBytes == 3)
-            blend(ink + x * kInkBytes, host + x * kHostBytes);
+            blend(group, host + x * kHostBytes);
         else
             for (size_t quad = x; quad < x + kGroupPixels; quad += 4)
                 blend(ink + quad * kInkBytes, host + quad * kHostBytes);
+        whitenGroup(group);
     }
-    for (; x < width; ++x)
+    for (; x < width; ++x) {
         blendPixel<kHostBytes>(ink + x * kInkBytes, host + x * kHostBytes, mix);
+        std::memset(ink + x * kInkBytes, 0xFF, kInkBytes);
+    }
 }
 
 } // namespace
@@ -213,8 +229,7 @@ bool isBlankInkRow(std::span<const BYTE> ink) {
     return std::all_of(ink.begin() + offset, ink.end(), [](BYTE value) { return value == 0xFF; });
 }
 
-void blendInkRow(std::span<const BYTE> ink, std::span<BYTE> host, int hostPixelBytes, bool mirrored,
-                 InkMix mix) {
+void blendInkRow(std::span<BYTE> ink, std::span<BYTE> host, int hostPixelBytes, bool mirrored, InkMix mix) {
     const size_t width = ink.size() / kInkBytes;
     if (hostPixelBytes == 3)
         blendRow<3>(ink.data(), host.data(), width, mirrored, mix);

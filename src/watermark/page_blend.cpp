@@ -10,7 +10,7 @@ namespace {
 
 constexpr COLORREF kBlankColor = RGB(255, 255, 255);
 /// Few enough to stay in the processor's cache, yet so many that a watermark is drawn on few bands.
-constexpr int kBandPixels = 512 * 1024;
+constexpr int kBandPixels = 1024 * 1024;
 /// GDI's device coordinates have 28 bits.
 constexpr LONG kMaxCoordinate = 1 << 27;
 
@@ -98,7 +98,7 @@ bool CPageBlend::allowsBands() const {
 
 bool CPageBlend::runByPixel() const {
     CGDIDevice ink;
-    if (!ink.resize(m_size.cx, m_size.cy, 3) || !renderRows(ink, 0))
+    if (!ink.resize(m_size.cx, m_size.cy, 3) || !renderRows(ink, 0, false))
         return false;
     std::vector<const RGBTRIPLE*> rows(m_size.cy);
     for (int y = 0; y < m_size.cy; ++y)
@@ -119,19 +119,22 @@ bool CPageBlend::runInBands() const {
     if (!ink.resize(m_size.cx, bandRows, 3) ||
         !under.resize({m_size.cx, bandRows}, trueColorPixelBytes(m_dc)))
         return false;
+    // The blend leaves the ink white, so a band needs filling only after one that was not blended whole.
+    bool isWhite = false;
     for (int bottom = 0; bottom < m_size.cy; bottom += bandRows) {
-        if (!renderRows(ink, bottom))
+        if (!renderRows(ink, bottom, isWhite))
             return false;
         const int rows = std::min<int>(bandRows, m_size.cy - bottom);
-        if (hasInk(ink.surface(), rows))
-            blendBand(ink.surface(), bottom, rows, under);
+        const bool blended = !hasInk(ink.surface(), rows) || blendBand(ink.surface(), bottom, rows, under);
+        isWhite = blended && rows == bandRows;
     }
     return true;
 }
 
-bool CPageBlend::renderRows(CGDIDevice& ink, int bottom) const {
+bool CPageBlend::renderRows(CGDIDevice& ink, int bottom, bool isWhite) const {
     const CSize size = ink.surface().size();
-    ink.fillRect(0, 0, size.cx - 1, size.cy - 1, kBlankColor, 100);
+    if (!isWhite)
+        ink.fillRect(0, 0, size.cx - 1, size.cy - 1, kBlankColor, 100);
     ink.beginFlippedMapping();
     OffsetWindowOrgEx(ink.getDC(), 0, bottom, nullptr);
     const bool rendered = m_render(ink.getDC());
@@ -139,7 +142,7 @@ bool CPageBlend::renderRows(CGDIDevice& ink, int bottom) const {
     return rendered;
 }
 
-void CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const {
+bool CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const {
     const int width = m_size.cx;
     const CPoint first = toDevice(m_dc, {0, bottom});
     const CPoint last = toDevice(m_dc, {width - 1, bottom + rows - 1});
@@ -151,13 +154,14 @@ void CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const Di
     const auto state = m_dc.SaveState();
     useDeviceCoordinates(m_dc);
     if (!BitBlt(under.dc(), 0, 0, width, rows, m_dc, corner.x, corner.y, SRCCOPY))
-        return;
+        return false;
     const InkMix mix{m_keptWeight, m_keyColor};
     for (int y = 0; y < rows; ++y) {
-        const std::span<const BYTE> source = ink.row(ink.size().cy - 1 - y);
-        blendInkRow(source, under.row(yRunsUp ? rows - 1 - y : y), under.bytesPerPixel(), xRunsLeft, mix);
+        blendInkRow(ink.row(ink.size().cy - 1 - y), under.row(yRunsUp ? rows - 1 - y : y),
+                    under.bytesPerPixel(), xRunsLeft, mix);
     }
     BitBlt(m_dc, corner.x, corner.y, width, rows, under.dc(), 0, 0, SRCCOPY);
+    return true;
 }
 
 COLORREF CPageBlend::blended(RGBTRIPLE ink, COLORREF under) const {

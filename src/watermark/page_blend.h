@@ -29,10 +29,11 @@ private:
     /// Draws a few rows at a time, and copies the context's out and back. Filling fresh memory for the whole
     /// page would take longer than the blending.
     bool runInBands() const;
-    /// Draws the rows from `bottom` up that the surface holds.
-    bool renderRows(CGDIDevice& ink, int bottom) const;
-    /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels.
-    void blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const;
+    /// Draws the rows from `bottom` up that the surface holds, on white, which it is already when `isWhite`.
+    bool renderRows(CGDIDevice& ink, int bottom, bool isWhite) const;
+    /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels, and whitens them.
+    /// False when the context's pixels could not be read, and nothing was blended.
+    bool blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const;
     COLORREF blended(RGBTRIPLE ink, COLORREF under) const;
 
     CSize m_size;

@@ -12,7 +12,7 @@ constexpr COLORREF kInk = RGB(255, 160, 160);
 constexpr COLORREF kKey = RGB(0x40, 0x40, 0x40);
 
 /// Wide enough to take several bands, the last of them a single row.
-constexpr CSize kPageSize{8000, 196};
+constexpr CSize kPageSize{16000, 196};
 
 /// Scatters pixels of all colours, some on every edge of the page, but none over a stretch of rows. Every
 /// other row has ink that is white but for one bit, which is still ink.
