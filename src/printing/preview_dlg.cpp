@@ -1,7 +1,6 @@
 #include "printing/preview_dlg.h"
 
 #include "controls/dialog_texts.h"
-#include "printing/preview_painting.h"
 #include "printing/print_settings.h"
 #include "resources/print_ids.h"
 
@@ -84,7 +83,7 @@ void CPreviewDlg::OnPaint() {
     // The first paint leaves the sheet out, so that the window is up while it is rendered.
     if (m_dirty && !m_firstPaint)
         renderPage();
-    paint(CPaintDC(*this), CRect({}, m_view.clientSize()));
+    paint(CPaintDC(*this));
     if (std::exchange(m_firstPaint, false))
         RedrawWindow();
 }
@@ -99,11 +98,12 @@ void CPreviewDlg::renderPage() {
         page.draw(m_page.emplace(*this, CSize(page.getWidth(), page.getHeight())).dc, 0, 0, SRCCOPY);
 }
 
-void CPreviewDlg::paint(const CDC& window, const CRect& notGrey) {
+void CPreviewDlg::paint(const CDC& window, bool step) {
     const CRect client({}, m_view.clientSize());
-    m_shown =
-        m_page ? paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size), notGrey)
-               : paintPreview(window, client, nullptr, {}, notGrey);
+    const PreviewPicture* before = step ? &m_picture : nullptr;
+    m_picture =
+        m_page ? paintPreview(window, client, m_page->dc, CRect(m_view.pageOrigin(), m_page->size), before)
+               : paintPreview(window, client, nullptr, {}, before);
 }
 
 bool CPreviewDlg::OnEraseBkgnd(CDC&) {
@@ -156,7 +156,7 @@ void CPreviewDlg::OnMouseMove(UINT, CPoint point) {
     if (m_middlePanning || (m_leftDragging && !m_zoomMode)) {
         m_view.pan(point - std::exchange(m_last, point));
         // At once: the way through WM_PAINT costs more than the painting. What is grey stays so.
-        paint(*m_dragDC, m_shown);
+        paint(*m_dragDC, true);
     } else if (m_leftDragging && point.y != m_last.y) {
         zoomStep(point.y < std::exchange(m_last, point).y);
     }

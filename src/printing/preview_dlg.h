@@ -2,6 +2,7 @@
 
 #include "imaging/bitmap_painting.h"
 #include "printing/preview_page.h"
+#include "printing/preview_painting.h"
 #include "printing/preview_view.h"
 
 #include <fx/dialog.h>
@@ -50,8 +51,8 @@ private:
     void OnZoomFit();
 
     void renderPage();
-    /// Paints the sheet, and the grey in what of `notGrey` it leaves.
-    void paint(const CDC& window, const CRect& notGrey);
+    /// Paints all of the client area, or a step of a pan.
+    void paint(const CDC& window, bool step = false);
     void startDrag(CPoint point);
     void zoomStep(bool in);
     void showNewZoom();
@@ -63,8 +64,8 @@ private:
     PreviewView m_view;
     /// The rendered sheet.
     std::optional<Surface> m_page;
-    /// The part of the client area that shows the sheet, as painted last; the rest is grey.
-    CRect m_shown;
+    /// What the last paint left on the window.
+    PreviewPicture m_picture;
     CMenu m_menu;
 
     /// The sheet has to be rendered before it is painted.

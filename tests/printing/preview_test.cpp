@@ -70,44 +70,23 @@ bool cursorIs(Cursor::Index index) {
     return GetCursor() == TqUI::g_cursor[index];
 }
 
-/// How often a paint writes each pixel of the window: its calls are recorded in a metafile, whose copies and
-/// fills are counted. A record that draws in any other way fails the test.
-std::vector<int> writesPerPixel(CSize client, const std::function<void(HDC)>& paint) {
-    const HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-    paint(recorder);
-    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
-    std::vector<BYTE> records(GetEnhMetaFileBits(metafile, 0, nullptr));
-    GetEnhMetaFileBits(metafile, static_cast<UINT>(records.size()), records.data());
-    DeleteEnhMetaFile(metafile);
-
+/// Makes the writes of a paint one after another, and counts how often each pixel of the window is written.
+std::vector<int> replay(const PreviewPaint& paint, HDC window, CSize client, HDC sheetDC) {
+    using Source = PreviewWrite::Source;
+    const CRect area({}, client);
     std::vector<int> writes(client.cx * client.cy);
-    const auto write = [&](const CRect& rect) {
-        const CRect area({}, client);
+    for (const auto& [source, to, from] : paint.writes) {
         CRect inside;
-        IntersectRect(&inside, &rect, &area);
-        REQUIRE(inside == rect);
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
+        IntersectRect(&inside, &to, &area);
+        REQUIRE(inside == to);
+        for (int y = to.top; y < to.bottom; ++y)
+            for (int x = to.left; x < to.right; ++x)
                 ++writes[y * client.cx + x];
-    };
-    for (size_t at = 0; at < records.size();) {
-        const auto& record = *reinterpret_cast<const ENHMETARECORD*>(&records[at]);
-        switch (record.iType) {
-        case EMR_BITBLT: {
-            const auto& copy = reinterpret_cast<const EMRBITBLT&>(record);
-            write(CRect({copy.xDest, copy.yDest}, {copy.cxDest, copy.cyDest}));
-            break;
-        }
-        case EMR_HEADER:
-        case EMR_EOF:
-        case EMR_CREATEBRUSHINDIRECT:
-        case EMR_SELECTOBJECT:
-        case EMR_DELETEOBJECT:
-            break;
-        default:
-            FAIL("A record of type " << record.iType << " draws in a way that is not counted.");
-        }
-        at += record.nSize;
+        if (source == Source::kGrey)
+            FillRect(window, &to, CBrush::Solid(kGrey));
+        else
+            BitBlt(window, to.left, to.top, to.Width(), to.Height(),
+                   source == Source::kSheet ? sheetDC : window, from.x, from.y, SRCCOPY);
     }
     return writes;
 }
@@ -271,6 +250,34 @@ TEST_CASE_FIXTURE(Preview, "panning moves the previewed sheet without rendering 
     });
 }
 
+TEST_CASE_FIXTURE(Preview, "a pan brings the sheet into sight from beyond the screen's edge") {
+    show([](Dialog& d) {
+        ShowWindow(d.handle(), SW_RESTORE);
+        SetWindowPos(d.handle(), nullptr, -300, -200, 800, 600, SWP_NOZORDER);
+        d.settle();
+        POINT corner{};
+        ClientToScreen(d.handle(), &corner);
+        const CRect onScreen(-corner.x, -corner.y, clientSize(d).cx, clientSize(d).cy);
+        REQUIRE(!IsRectEmpty(&onScreen));
+        REQUIRE(sheetIn(d).left < onScreen.left);
+
+        mouse(d, WM_MBUTTONDOWN);
+        for (int step = 1; step <= 8; ++step)
+            mouse(d, WM_MOUSEMOVE, {25 * step, 20 * step});
+        mouse(d, WM_MBUTTONUP);
+        const PixelCanvas panned(d.handle());
+        RedrawWindow(d.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const PixelCanvas repainted(d.handle());
+        int wrong = 0;
+        for (int y = onScreen.top; y < onScreen.bottom; ++y)
+            for (int x = onScreen.left; x < onScreen.right; ++x)
+                wrong += panned.at(x, y) != repainted.at(x, y);
+        CHECK(wrong == 0);
+        CHECK(renders() == 1);
+        d.press(VK_ESCAPE);
+    });
+}
+
 TEST_CASE_FIXTURE(Preview,
                   "the wheel and a vertical drag zoom the preview, and the cursor shows the limits") {
     show([](Dialog& d) {
@@ -341,7 +348,12 @@ TEST_CASE_FIXTURE(Preview, "the preview paints all of a window that has changed 
 TEST_CASE("a paint of the preview writes no pixel of the window twice, so that a pan does not flicker") {
     const CSize client(60, 40);
     const CRect area({}, client);
-    const PixelCanvas smallSheet(30, 20, kRed), largeSheet(80, 60, kRed);
+    // Every pixel of a sheet differs, so that one moved to the wrong place shows.
+    const PixelCanvas smallSheet(30, 20), largeSheet(80, 60);
+    for (const PixelCanvas* sheet : {&smallSheet, &largeSheet})
+        for (int y = 0; y < sheet->size().cy; ++y)
+            for (int x = 0; x < sheet->size().cx; ++x)
+                SetPixel(*sheet, x, y, RGB(3 * x, 4 * y, 0x80));
     const struct {
         const PixelCanvas* sheet;
         CPoint at;
@@ -356,6 +368,7 @@ TEST_CASE("a paint of the preview writes no pixel of the window twice, so that a
         {&largeSheet, {-10, -15}},
         {nullptr, {}},
         {&smallSheet, {17, 9}, CPoint(15, 10)},
+        {&smallSheet, {15, 10}, CPoint(15, 10)},
         {&smallSheet, {-12, -3}, CPoint(-10, -5)},
         {&smallSheet, {45, 30}, CPoint(-20, 10)},
         {&smallSheet, {100, 0}, CPoint(15, 10)},
@@ -364,25 +377,34 @@ TEST_CASE("a paint of the preview writes no pixel of the window twice, so that a
     for (const auto& [sheet, at, from] : cases) {
         CAPTURE(at);
         CAPTURE(from.value_or(CPoint(-1, -1)));
-        const auto paintAt = [&](HDC window, CPoint origin, const CRect& notGrey) {
-            return paintPreview(window, area, sheet ? sheet->GetSafeHdc() : nullptr,
-                                CRect(origin, sheet ? sheet->size() : CSize()), notGrey);
+        const HDC sheetDC = sheet ? sheet->GetSafeHdc() : nullptr;
+        const CRect placed = sheet ? CRect(at, sheet->size()) : CRect();
+        const auto paintAt = [&](HDC window, CPoint origin, const PreviewPicture* before) {
+            return paintPreview(window, area, sheetDC, CRect(origin, sheet ? sheet->size() : CSize()),
+                                before);
         };
-        // A new picture starts on nothing; a step starts on the picture before it.
-        const PixelCanvas window(client.cx, client.cy, kBlack);
-        const CRect notGrey = from ? paintAt(window, *from, area) : area;
+        const PixelCanvas anew(client.cx, client.cy, kBlack);
+        const CRect shown = paintAt(anew, at, nullptr).shown;
+        CHECK(anew.boundsOfAllBut(kGrey) == shown);
+        CHECK(anew.count(kGrey) == client.cx * client.cy - shown.Width() * shown.Height());
 
-        const std::vector<int> writes =
-            writesPerPixel(client, [&](HDC recorder) { paintAt(recorder, at, notGrey); });
+        // A new picture starts on nothing; a step starts on the picture before it.
+        const PixelCanvas window(client.cx, client.cy, kBlack), painted(client.cx, client.cy, kBlack);
+        const std::optional<PreviewPicture> before =
+            from ? std::optional(paintAt(window, *from, nullptr)) : std::nullopt;
+        const PreviewPicture* step = before ? &*before : nullptr;
+        if (from)
+            paintAt(painted, *from, nullptr);
+
+        const PreviewPaint plan = planPreview(area, placed, step, nullptr);
+        CHECK(plan.shown == shown);
+        const std::vector<int> writes = replay(plan, window, client, sheetDC);
         CHECK(std::ranges::count_if(writes, [](int count) { return count > 1; }) == 0);
         if (!from)
             CHECK(std::ranges::count(writes, 1) == client.cx * client.cy);
+        CHECK(window.pixels() == anew.pixels());
 
-        paintAt(window, at, notGrey);
-        const PixelCanvas anew(client.cx, client.cy, kBlack);
-        const CRect shown = paintAt(anew, at, area);
-        CHECK(window.picture() == anew.picture());
-        CHECK(anew.boundsOf(kRed) == shown);
-        CHECK(anew.count(kGrey) == client.cx * client.cy - shown.Width() * shown.Height());
+        paintAt(painted, at, step);
+        CHECK(painted.pixels() == anew.pixels());
     }
 }

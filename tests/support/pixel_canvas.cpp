@@ -82,6 +82,15 @@ std::string PixelCanvas::picture(const CRect& area) const {
     return text;
 }
 
+std::vector<COLORREF> PixelCanvas::pixels() const {
+    std::vector<COLORREF> all;
+    all.reserve(static_cast<size_t>(m_size.cx) * m_size.cy);
+    for (int y = 0; y < m_size.cy; ++y)
+        for (int x = 0; x < m_size.cx; ++x)
+            all.push_back(at(x, y));
+    return all;
+}
+
 CBitmap bitmapOf(std::string_view picture, WORD bitCount) {
     const auto width = static_cast<int>(std::min(picture.find('/'), picture.size()));
     const auto height = static_cast<int>(picture.size() + 1) / (width + 1);

@@ -7,6 +7,7 @@
 #include <fx/gdi.h>
 
 #include <string>
+#include <vector>
 
 namespace colors {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -39,6 +40,8 @@ public:
 
     std::string picture() const { return picture({{}, m_size}); }
     std::string picture(const CRect& area) const;
+    /// Every pixel, row by row, for pictures of more colours than a picture's letters name.
+    std::vector<COLORREF> pixels() const;
 
 private:
     explicit PixelCanvas(CSize size);

@@ -61,6 +61,12 @@ public:
     }
 };
 
+class CRgn : public CGdiObject<HRGN> {
+public:
+    using UniqueHandle::UniqueHandle;
+    static CRgn Rect(const RECT& rect) { return CRgn(CreateRectRgnIndirect(&rect)); }
+};
+
 using CPalette = CGdiObject<HPALETTE>;
 
 /// Keeps an object selected into a device context; the one it replaced is put back at the end of the scope.
