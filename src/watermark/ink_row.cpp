@@ -51,19 +51,25 @@ void blendPixel(const BYTE* ink, BYTE* host, InkMix mix) {
         host[3] = 0;
 }
 
-/// `blendChannel` in each 16-bit lane.
+/// `blendChannel` in each 16-bit lane, as ink + weight * (host - ink) / 32: the product fits 16 bits with its
+/// sign, and the arithmetic shift rounds down as the division of the sum does.
 __m128i mixLanes(__m128i weight, __m128i host, __m128i ink) {
-    const __m128i inkWeight = _mm_sub_epi16(_mm_set1_epi16(kFullWeight), weight);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(weight, host), _mm_mullo_epi16(inkWeight, ink)), 5);
+    return _mm_add_epi16(ink, _mm_srai_epi16(_mm_mullo_epi16(weight, _mm_sub_epi16(host, ink)), 5));
 }
 
-/// `blendChannel` in each byte.
-__m128i mixBytes(__m128i weight, __m128i host, __m128i ink) {
+/// `blendChannel` in each byte, with the weights of the low eight bytes and of the high eight in 16-bit
+/// lanes.
+__m128i mixBytes(__m128i lowWeights, __m128i highWeights, __m128i host, __m128i ink) {
     const __m128i zero = _mm_setzero_si128();
-    return _mm_packus_epi16(mixLanes(_mm_unpacklo_epi8(weight, zero), _mm_unpacklo_epi8(host, zero),
-                                     _mm_unpacklo_epi8(ink, zero)),
-                            mixLanes(_mm_unpackhi_epi8(weight, zero), _mm_unpackhi_epi8(host, zero),
-                                     _mm_unpackhi_epi8(ink, zero)));
+    return _mm_packus_epi16(
+        mixLanes(lowWeights, _mm_unpacklo_epi8(host, zero), _mm_unpacklo_epi8(ink, zero)),
+        mixLanes(highWeights, _mm_unpackhi_epi8(host, zero), _mm_unpackhi_epi8(ink, zero)));
+}
+
+/// `blendChannel` in each byte, with a weight in each byte.
+__m128i mixBytes(__m128i weights, __m128i host, __m128i ink) {
+    const __m128i zero = _mm_setzero_si128();
+    return mixBytes(_mm_unpacklo_epi8(weights, zero), _mm_unpackhi_epi8(weights, zero), host, ink);
 }
 
 __m128i select(__m128i mask, __m128i ifSet, __m128i ifClear) {
@@ -90,13 +96,19 @@ public:
         const uint64_t keyed = m_hasKey ? wholePixels(bytesEqual(host, m_key)) : 0;
 #pragma GCC unroll 3
         for (size_t i = 0; i < kGroupRegisters; ++i) {
-            // Over the key colour alone, ink keeps its own colour.
-            const __m128i mixed =
-                keyed == kAllBytes
-                    ? ink.part[i]
-                    : mixBytes(keyed ? _mm_andnot_si128(byteMask(keyed, i), m_weight) : m_weight,
-                               host.part[i], ink.part[i]);
-            const __m128i result = blank ? select(byteMask(blank, i), host.part[i], mixed) : mixed;
+            __m128i result;
+            if (keyed == kAllBytes) {
+                // Over the key colour alone, ink keeps its own colour.
+                result = blank ? select(byteMask(blank, i), host.part[i], ink.part[i]) : ink.part[i];
+            } else if (!(blank | keyed)) {
+                result = mixBytes(m_weightLanes, m_weightLanes, host.part[i], ink.part[i]);
+            } else {
+                // Blank ink keeps all of the host's colour, and ink over the key colour none of it.
+                __m128i weight = keyed ? _mm_andnot_si128(byteMask(keyed, i), m_weight) : m_weight;
+                if (blank)
+                    weight = _mm_max_epu8(weight, _mm_and_si128(byteMask(blank, i), m_fullWeight));
+                result = mixBytes(weight, host.part[i], ink.part[i]);
+            }
             _mm_storeu_si128(reinterpret_cast<__m128i*>(hostPixels + i * kRegisterBytes), result);
         }
     }
@@ -137,6 +149,8 @@ private:
     }
 
     __m128i m_weight;
+    __m128i m_weightLanes = _mm_unpacklo_epi8(m_weight, _mm_setzero_si128());
+    __m128i m_fullWeight = _mm_set1_epi8(kFullWeight);
     __m128i m_white = _mm_set1_epi8(-1);
     Group m_key;
     bool m_hasKey;

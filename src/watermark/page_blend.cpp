@@ -9,8 +9,11 @@
 namespace {
 
 constexpr COLORREF kBlankColor = RGB(255, 255, 255);
-/// Few enough to stay in the processor's cache, yet so many that a watermark is drawn on few bands.
+/// So many that a watermark is drawn on few bands.
 constexpr int kBandPixels = 1024 * 1024;
+/// The context's pixels are copied out and back a slice of a band at a time, few enough that they stay in the
+/// processor's cache from the one copy through the blend to the other.
+constexpr int kSliceBytes = 256 * 1024;
 /// GDI's device coordinates have 28 bits.
 constexpr LONG kMaxCoordinate = 1 << 27;
 
@@ -24,8 +27,9 @@ std::span<const RGBTRIPLE> rowFromBottom(const DibSurface& ink, int row) {
             static_cast<size_t>(size.cx)};
 }
 
-bool hasInk(const DibSurface& ink, int lowestRows) {
-    for (int row = 0; row < lowestRows; ++row)
+/// Whether any of `rows` rows from `low` up, counted from the bottom, has ink.
+bool hasInk(const DibSurface& ink, int low, int rows) {
+    for (int row = low; row < low + rows; ++row)
         if (!isBlankInkRow(ink.row(ink.size().cy - 1 - row)))
             return true;
     return false;
@@ -113,11 +117,13 @@ bool CPageBlend::runByPixel() const {
 
 bool CPageBlend::runInBands() const {
     const int bandRows = std::clamp<int>(kBandPixels / m_size.cx, DibSurface::kMinSide, m_size.cy);
-    CGDIDevice ink;
     // In the context's own pixels, so that both copies are plain ones and a fourth byte survives them.
+    const int pixelBytes = trueColorPixelBytes(m_dc);
+    const int sliceRows =
+        std::clamp<int>(kSliceBytes / pixelBytes / m_size.cx, DibSurface::kMinSide, bandRows);
+    CGDIDevice ink;
     DibSurface under;
-    if (!ink.resize(m_size.cx, bandRows, 3) ||
-        !under.resize({m_size.cx, bandRows}, trueColorPixelBytes(m_dc)))
+    if (!ink.resize(m_size.cx, bandRows, 3) || !under.resize({m_size.cx, sliceRows}, pixelBytes))
         return false;
     // The blend leaves the ink white, so a band needs filling only after one that was not blended whole.
     bool isWhite = false;
@@ -125,8 +131,7 @@ bool CPageBlend::runInBands() const {
         if (!renderRows(ink, bottom, isWhite))
             return false;
         const int rows = std::min<int>(bandRows, m_size.cy - bottom);
-        const bool blended = !hasInk(ink.surface(), rows) || blendBand(ink.surface(), bottom, rows, under);
-        isWhite = blended && rows == bandRows;
+        isWhite = blendBand(ink.surface(), bottom, rows, under) && rows == bandRows;
     }
     return true;
 }
@@ -146,22 +151,31 @@ bool CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const Di
     const int width = m_size.cx;
     const CPoint first = toDevice(m_dc, {0, bottom});
     const CPoint last = toDevice(m_dc, {width - 1, bottom + rows - 1});
-    const CPoint corner(std::min(first.x, last.x), std::min(first.y, last.y));
+    const int left = std::min(first.x, last.x);
     const bool xRunsLeft = last.x < first.x;
     const bool yRunsUp = last.y < first.y;
 
     // The clipping region is in device coordinates, so it goes on clipping the same pixels.
     const auto state = m_dc.SaveState();
     useDeviceCoordinates(m_dc);
-    if (!BitBlt(under.dc(), 0, 0, width, rows, m_dc, corner.x, corner.y, SRCCOPY))
-        return false;
     const InkMix mix{m_keptWeight, m_keyColor};
-    for (int y = 0; y < rows; ++y) {
-        blendInkRow(ink.row(ink.size().cy - 1 - y), under.row(yRunsUp ? rows - 1 - y : y),
-                    under.bytesPerPixel(), xRunsLeft, mix);
+    bool whitened = true;
+    for (int low = 0; low < rows; low += under.size().cy) {
+        const int count = std::min<int>(under.size().cy, rows - low);
+        if (!hasInk(ink, low, count))
+            continue;
+        const int top = yRunsUp ? first.y - low - (count - 1) : first.y + low;
+        if (!BitBlt(under.dc(), 0, 0, width, count, m_dc, left, top, SRCCOPY)) {
+            whitened = false;
+            continue;
+        }
+        for (int y = 0; y < count; ++y) {
+            blendInkRow(ink.row(ink.size().cy - 1 - low - y), under.row(yRunsUp ? count - 1 - y : y),
+                        under.bytesPerPixel(), xRunsLeft, mix);
+        }
+        BitBlt(m_dc, left, top, width, count, under.dc(), 0, 0, SRCCOPY);
     }
-    BitBlt(m_dc, corner.x, corner.y, width, rows, under.dc(), 0, 0, SRCCOPY);
-    return true;
+    return whitened;
 }
 
 COLORREF CPageBlend::blended(RGBTRIPLE ink, COLORREF under) const {

@@ -31,8 +31,9 @@ private:
     bool runInBands() const;
     /// Draws the rows from `bottom` up that the surface holds, on white, which it is already when `isWhite`.
     bool renderRows(CGDIDevice& ink, int bottom, bool isWhite) const;
-    /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels, and whitens them.
-    /// False when the context's pixels could not be read, and nothing was blended.
+    /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels a slice of rows at a
+    /// time, and whitens them. False when some of the context's pixels could not be read, and the ink over
+    /// them was neither blended nor whitened.
     bool blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const;
     COLORREF blended(RGBTRIPLE ink, COLORREF under) const;
 

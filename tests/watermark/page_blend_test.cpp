@@ -76,10 +76,14 @@ void setMapping(HDC dc, CSize window, CSize viewport, CPoint viewportOrigin) {
     SetViewportOrgEx(dc, viewportOrigin.x, viewportOrigin.y, nullptr);
 }
 
-void paintKey(HDC dc) {
-    SetDCBrushColor(dc, kKey);
+void paintAll(HDC dc, COLORREF color) {
+    SetDCBrushColor(dc, color);
     const RECT all{0, 0, kPageSize.cx + 15, kPageSize.cy + 10};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void paintKey(HDC dc) {
+    paintAll(dc, kKey);
 }
 
 CPoint devicePointOf(HDC dc, CPoint logical) {
@@ -199,10 +203,17 @@ TEST_CASE("watermarks that are drawn band by band have the pixels of those drawn
         {.Text = "8", .CharHeight = 41, .Margin = 7, .Mode = tile, .Angle = 75},
         {.Text = "O", .CharHeight = 1000, .Color = colors::kGreen},
     });
-    const HostBitmap byPixel(24), inBands(24);
     const auto render = [&](HDC page) { return handle.renderAll(page, kPageSize.cx, kPageSize.cy); };
-    CHECK(CPageBlend(kPageSize, render, byPixel.dc, kKey, 40).runByPixel());
-    CHECK(handle.drawToDC(inBands.dc, kKey, kPageSize.cx, kPageSize.cy, 40));
-    CHECK((inBands.bytes() == byPixel.bytes()));
-    CHECK((inBands.bytes() != HostBitmap(24).bytes()));
+    // Most runs of ink over the pattern meet some of the key colour; over grey none does.
+    for (const bool grey : {false, true}) {
+        CAPTURE(grey);
+        const HostBitmap byPixel(24), inBands(24), before(24);
+        if (grey)
+            for (const HDC dc : {byPixel.dc.GetSafeHdc(), inBands.dc.GetSafeHdc(), before.dc.GetSafeHdc()})
+                paintAll(dc, RGB(0x70, 0x90, 0xB0));
+        CHECK(CPageBlend(kPageSize, render, byPixel.dc, kKey, 40).runByPixel());
+        CHECK(handle.drawToDC(inBands.dc, kKey, kPageSize.cx, kPageSize.cy, 40));
+        CHECK((inBands.bytes() == byPixel.bytes()));
+        CHECK((inBands.bytes() != before.bytes()));
+    }
 }
