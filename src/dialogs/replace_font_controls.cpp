@@ -11,7 +11,7 @@ namespace {
 /// `ownChoice` is what the list chose by itself at the last fill; any other selection is the user's pick.
 void showFonts(CComboBox& list, CString& ownChoice, const CStringArray& fonts, const CString& wanted) {
     const CString shown = list.GetSelectedText();
-    const bool picked = shown != ownChoice;
+    const bool picked = !shown.IsEmpty() && shown != ownChoice;
     list.SetItems(fonts);
     int position = -1;
     if (!wanted.IsEmpty()) {
