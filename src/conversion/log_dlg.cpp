@@ -38,7 +38,10 @@ bool CLogDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_autoSave.SetCheck(isAutoSaveLogOn());
     if (m_folder)
-        m_logs.SetItems(listLogs(*m_folder));
+        for (const auto& [displayName, fileName] : listLogs(*m_folder)) {
+            m_logs.AddString(displayName);
+            m_fileNames.push_back(fileName);
+        }
     m_fileName.SetWindowText(kNoLog);
     m_folderLabel.SetWindowText("Position:\n         " + m_folder.value_or(""));
     return true;
@@ -50,9 +53,10 @@ void CLogDlg::OnOK() {
 }
 
 void CLogDlg::OnSelectLog() {
-    if (!m_folder || m_logs.GetCurSel() < 0)
+    const int row = m_logs.GetCurSel();
+    if (!m_folder || row < 0 || row >= std::ssize(m_fileNames))
         return;
-    const CString fileName = logFileNameOf(m_logs.GetSelectedText());
+    const CString& fileName = m_fileNames[row];
     const auto contents = readWholeFile(*m_folder + '\\' + fileName);
     m_fileName.SetWindowText(contents ? fileName : CString(kNoLog));
     m_text.SetWindowText(contents ? CString(textOf(*contents)) : CString());

@@ -23,6 +23,8 @@ private:
 
     /// Nothing when the subfolder was refused.
     std::optional<CString> m_folder;
+    /// The file of each row.
+    CStringArray m_fileNames;
     CListBox m_logs;
     CEdit m_text;
     CStatic m_fileName;

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
 
 namespace {
 
@@ -49,10 +48,15 @@ bool advanceOneSecond(SYSTEMTIME& time) {
     return FileTimeToSystemTime(&ticks, &time);
 }
 
-/// Collects display names in the set that `user` points to, and leaves the finder nothing to keep.
+/// Collects the logs in the list that `user` points to, and leaves the finder nothing to keep.
 bool logFileFilter(const wchar_t* path, void* user) {
-    if (auto displayName = logTitleToDisplay(getFileBaseName(tq_U2A(path))))
-        static_cast<std::set<CString>*>(user)->insert(std::move(*displayName));
+    const CString fileName = getFileNameWithExt(tq_U2A(path));
+    if (auto displayName = logTitleToDisplay(getFileBaseName(fileName))) {
+        // Of two files with one display name, the one without a trailing underscore, which sorts first.
+        auto [log, added] = static_cast<LogList*>(user)->try_emplace(std::move(*displayName), fileName);
+        if (!added && fileName < log->second)
+            log->second = fileName;
+    }
     return false;
 }
 
@@ -95,18 +99,14 @@ std::optional<CString> logTitleToDisplay(const CString& baseName) {
     return rest.empty() ? std::optional(displayName) : std::nullopt;
 }
 
-CString logFileNameOf(CString displayName) {
-    return displayName.Replace("-", "_").Replace(":", "_").Replace(" ", "_") + ".log";
-}
-
-CStringArray listLogs(const CString& folder) {
+LogList listLogs(const CString& folder) {
     CLinkedList<CStringW> patterns;
     patterns.addTailOrThrow() = L"*.log";
-    std::set<CString> displayNames;
+    LogList logs;
     CFileFinder finder;
     finder.setDirectory(tq_A2U(withTrailingBackslash(folder)));
-    finder.find(patterns, false, logFileFilter, &displayNames);
-    return {displayNames.begin(), displayNames.end()};
+    finder.find(patterns, false, logFileFilter, &logs);
+    return logs;
 }
 
 bool openLogFolder(const CString& folder, HWND owner) {

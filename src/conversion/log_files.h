@@ -3,6 +3,7 @@
 
 #include <fx/string.h>
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -15,11 +16,11 @@ bool writeLog(const CString& folder, SYSTEMTIME time, std::span<const BYTE> cont
 
 /// "2009-3-7 9:5:30" for the base name "2009_3_7_9_5_30"; nothing for a name that is not six such numbers.
 std::optional<CString> logTitleToDisplay(const CString& baseName);
-/// "2009_3_7_9_5_30.log" for "2009-3-7 9:5:30".
-CString logFileNameOf(CString displayName);
 
-/// The display names of a folder's logs, each once, in the order of their bytes.
-CStringArray listLogs(const CString& folder);
+/// The file name, such as "2009_3_7_9_5_30.log", of each display name, such as "2009-3-7 9:5:30".
+using LogList = std::map<CString, CString>;
+/// The logs of a folder, each display name once, in the order of their bytes.
+LogList listLogs(const CString& folder);
 
 /// Shows the folder in the shell. False, with nothing opened or run, when the path is not that of a folder.
 bool openLogFolder(const CString& folder, HWND owner);

@@ -105,6 +105,7 @@ const fx::MessageMap& CSelectLayoutAndViewDlg::GetMessageMap() const {
             fx::onNotify<&Self::OnDrawingChanged>(LVN_ITEMCHANGED, IDC_EXPORT_DRAWINGS),
             fx::onNotify<&Self::OnDrawingsRightClick>(NM_RCLICK, IDC_EXPORT_DRAWINGS),
             fx::onNotify<&Self::OnDrawingsKey>(LVN_KEYDOWN, IDC_EXPORT_DRAWINGS),
+            fx::onNotify<&Self::OnBeginDrawingEdit>(LVN_BEGINLABELEDITA, IDC_EXPORT_DRAWINGS),
             fx::onNotify<&Self::OnEndDrawingEdit>(LVN_ENDLABELEDITA, IDC_EXPORT_DRAWINGS),
             fx::onNotify<&Self::OnLayoutsKey>(LVN_KEYDOWN, IDC_EXPORT_LAYOUTS),
             fx::onNotify<&Self::OnBeginLayoutEdit>(LVN_BEGINLABELEDITA, IDC_EXPORT_LAYOUTS),
@@ -180,6 +181,12 @@ void CSelectLayoutAndViewDlg::OnDrawingsKey(const NMLVKEYDOWN& key) {
 void CSelectLayoutAndViewDlg::OnLayoutsKey(const NMLVKEYDOWN& key) {
     if (m_bookmarkMode && key.wVKey == VK_F3)
         editFocusedRow(m_layouts);
+}
+
+void CSelectLayoutAndViewDlg::OnBeginDrawingEdit(const NMLVDISPINFOA& edit) {
+    // The cell may show the bookmark cut short.
+    if (const ExportDrawing* record = m_list->getAt(edit.item.iItem))
+        m_drawings.SetEditText(record->bookmark);
 }
 
 void CSelectLayoutAndViewDlg::OnEndDrawingEdit(const NMLVDISPINFOA& edit) {

@@ -36,6 +36,7 @@ private:
     void OnMode(UINT command);
     void OnDrawingsKey(const NMLVKEYDOWN& key);
     void OnLayoutsKey(const NMLVKEYDOWN& key);
+    void OnBeginDrawingEdit(const NMLVDISPINFOA& edit);
     void OnEndDrawingEdit(const NMLVDISPINFOA& edit);
     void OnBeginLayoutEdit(const NMLVDISPINFOA& edit);
     void OnEndLayoutEdit(const NMLVDISPINFOA& edit);

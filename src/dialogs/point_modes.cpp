@@ -27,9 +27,12 @@ void drawPoint(const CDC& dc, CPoint center, int mode, COLORREF color, DpiScale 
         Ellipse(dc, box.left + 1, box.top + 1, box.right, box.bottom);
 
     switch (mode & ~(kCircle | kSquare)) {
-    case kDot:
-        SetPixelV(dc, center.x, center.y, color);
+    case kDot: {
+        // As thick as the lines, and covering the same rows and columns as they do through the centre.
+        const int side = scale(1);
+        dc.FillSolidRect(CRect(center - CPoint(side / 2, side / 2), CSize(side, side)), color);
         break;
+    }
     case kPlus:
         lineThroughCenter({scale(kReach + 4), 0});
         lineThroughCenter({0, scale(kReach + 4)});

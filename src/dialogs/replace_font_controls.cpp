@@ -8,7 +8,10 @@
 
 namespace {
 
-void showFonts(CComboBox& list, const CStringArray& fonts, const CString& wanted) {
+/// `ownChoice` is what the list chose by itself at the last fill; any other selection is the user's pick.
+void showFonts(CComboBox& list, CString& ownChoice, const CStringArray& fonts, const CString& wanted) {
+    const CString shown = list.GetSelectedText();
+    const bool picked = !shown.IsEmpty() && shown != ownChoice;
     list.SetItems(fonts);
     int position = -1;
     if (!wanted.IsEmpty()) {
@@ -17,6 +20,9 @@ void showFonts(CComboBox& list, const CStringArray& fonts, const CString& wanted
             position = list.FindString(wanted);
     }
     list.SetCurSel(std::max(position, 0));
+    ownChoice = list.GetSelectedText();
+    if (const int kept = picked ? list.FindStringExact(shown) : -1; kept >= 0)
+        list.SetCurSel(kept);
 }
 
 } // namespace
@@ -31,9 +37,9 @@ void CReplaceFontControls::exchange(CDataExchange& exchange) {
 
 void CReplaceFontControls::fill(const CStringArray& folders, const CString& smallFont, const CString& bigFont,
                                 const CString& trueTypeFont) {
-    showFonts(m_smallFonts, listShxFilesIn(folders, kShxTextFontTitles), smallFont);
-    showFonts(m_bigFonts, listShxFilesIn(folders, kShxOtherTitles), bigFont);
-    showFonts(m_trueTypeFonts, listTrueTypeFaces(), trueTypeFont);
+    showFonts(m_smallFonts, m_ownChoices[0], listShxFilesIn(folders, kShxTextFontTitles), smallFont);
+    showFonts(m_bigFonts, m_ownChoices[1], listShxFilesIn(folders, kShxOtherTitles), bigFont);
+    showFonts(m_trueTypeFonts, m_ownChoices[2], listTrueTypeFaces(), trueTypeFont);
 }
 
 void CReplaceFontControls::enable(CWnd& dialog) {

@@ -9,8 +9,9 @@ public:
     /// For the dialog's DoDataExchange.
     void exchange(CDataExchange& exchange);
 
-    /// Lists the SHX fonts of the folders and the TrueType faces. Each list selects the font of the given
-    /// name, or else one whose name begins with it, or else its first.
+    /// Lists the SHX fonts of the folders and the TrueType faces. Each list keeps a font that the user picked
+    /// in it while it still lists it, or else selects the font of the given name, or else one whose name
+    /// begins with it, or else its first.
     void fill(const CStringArray& folders, const CString& smallFont, const CString& bigFont,
               const CString& trueTypeFont);
 
@@ -22,4 +23,8 @@ public:
     CComboBox m_smallFonts;
     CComboBox m_bigFonts;
     CComboBox m_trueTypeFonts;
+
+private:
+    /// What each list, in the order above, selected by itself at its last fill.
+    CString m_ownChoices[3];
 };

@@ -238,6 +238,30 @@ TEST_CASE_FIXTURE(Batch, "bookmarks can be edited in bookmark mode only") {
     });
 }
 
+TEST_CASE_FIXTURE(Batch,
+                  "a bookmark longer than its cell comes back whole from an edit that changes nothing") {
+    const CString longBookmark(std::string(303, 'b'));
+    ExportDrawing& drawing = add(L"a.dwg");
+    drawing.setBookmark(longBookmark);
+    addLayout(drawing.layouts, "Model", true);
+    drawing.layouts.getAt(0)->setBookmark(longBookmark);
+
+    REQUIRE(choose(
+        [&](Dialog& d) {
+            CHECK(d.row(kDrawings, 0)[0] == longBookmark.Left(259));
+            for (const auto& [list, key] : {std::pair{kDrawings, VK_F2}, std::pair{kLayouts, VK_F3}}) {
+                d.select(list, 0);
+                d.press(key);
+                CHECK(fx::windowText(GetFocus()) == longBookmark);
+                d.press(VK_RETURN);
+            }
+            d.click(IDOK);
+        },
+        true));
+    CHECK(CString(chosen(0).bookmark) == longBookmark);
+    CHECK(CString(chosen(0).layouts.getAt(0)->bookmark) == longBookmark);
+}
+
 TEST_CASE_FIXTURE(Batch, "the canvas shows a drawing's preview, and grey for one that is missing or bad") {
     const Bytes image = fileImageOf(runLengthCodedDib());
     fakeTqIO().previews = {

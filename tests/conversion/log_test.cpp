@@ -86,16 +86,16 @@ TEST_CASE("a second log of the same second takes the next free one") {
 TEST_CASE("a log is saved byte for byte unless automatic saving is off") {
     const ScratchLogs logs;
     REQUIRE(saveLogFile(logs.subfolder, "a\n\0b!", 4));
-    const CStringArray names = listLogs(logs.folder);
-    REQUIRE(names.size() == 1);
-    const CString fileName = logFileNameOf(names[0]);
+    const LogList listed = listLogs(logs.folder);
+    REQUIRE(listed.size() == 1);
+    const CString fileName = listed.begin()->second;
     CHECK(fileContents(logs.path(fileName)) == std::string("a\n\0b", 4));
 
     CHECK(!saveLogFile(logs.subfolder + '\\' + fileName, "a file in the way", 1));
     CHECK(!saveLogFile(logs.subfolder, "negative", -1));
     CRegKey::create("Software\\korvane\\Quillmark\\Log").writeDword("AutoSaveLog", 0);
     CHECK(!saveLogFile(logs.subfolder, "off", 3));
-    CHECK(listLogs(logs.folder) == names);
+    CHECK(listLogs(logs.folder) == listed);
 }
 
 TEST_CASE("a log whose bytes cannot be written is reported, and leaves no file") {
@@ -147,6 +147,21 @@ TEST_CASE("the history lists the logs in the order of their texts and shows the 
                   d.select(kLogs, 0);
                   CHECK(d.text(kFileName) == "None");
                   CHECK(d.text(kText) == "");
+                  d.click(IDCANCEL);
+              });
+}
+
+TEST_CASE("the history opens the very file that a row was listed for") {
+    const ScratchLogs logs;
+    REQUIRE(createDirectoryChain(logs.folder));
+    writeFile(logs.path("2009_3_7_9_5_30_.log"), "March");
+
+    runDialog([&] { showLog(logs.subfolder); },
+              [&](Dialog& d) {
+                  REQUIRE(d.items(kLogs) == CStringArray{"2009-3-7 9:5:30"});
+                  d.select(kLogs, 0);
+                  CHECK(d.text(kFileName) == "2009_3_7_9_5_30_.log");
+                  CHECK(d.text(kText) == "March");
                   d.click(IDCANCEL);
               });
 }

@@ -107,6 +107,13 @@ TEST_CASE_FIXTURE(PointFixture, "the point-style cells, their gaps and their sam
         CHECK(sample.Width() >= scale(28));
         CHECK(sample.Width() <= scale(28) + scale(1));
         CHECK(sample.CenterPoint().x == selected.size().cx / 2);
+
+        // The dot is as thick as the lines, and the cell's centre is one of its pixels.
+        d.click(1030);
+        const PixelCanvas dotCell(d.item(1030));
+        const CRect dot = dotCell.boundsOf(kWhite);
+        CHECK(dot.Size() == scale(CSize(1, 1)));
+        CHECK(PtInRect(&dot, CRect(CPoint(), dotCell.size()).CenterPoint()));
         d.click(IDCANCEL);
     });
 }

@@ -139,3 +139,40 @@ TEST_CASE("the fonts are stored only while all missing fonts are to be replaced"
     CHECK_FALSE((saved.useReplaceFont || saved.onlyUseTTF));
     CHECK(saved.smallFontFile == "txt");
 }
+
+TEST_CASE("a font picked in the lists outlives adding and deleting a folder while it is still listed") {
+    const TempFolder first, second;
+    writeTextFont(first, "mono.shx");
+    writeTextFont(first, "txt.shx");
+    writeTextFont(second, "romans.shx");
+    TqUI::g_searchPaths.getPaths() = {second.path()};
+    g_replaceFontSettings.smallFontFile = "txt";
+    CString pickedFace;
+
+    manage([&](Dialog& d) {
+        CHECK(d.text(kSmallFonts) == "romans");
+        d.click(kAdd, chooseFolder(first.path()));
+        CHECK(d.items(kSmallFonts) == CStringArray{"mono", "romans", "txt"});
+        CHECK(d.text(kSmallFonts) == "txt");
+
+        // A pick that goes with its folder gives way to the stored name.
+        d.check(kReplaceAll);
+        d.select(kSmallFonts, 1);
+        d.select(kFolders, 0);
+        d.click(kDelete);
+        CHECK(d.text(kSmallFonts) == "txt");
+
+        d.select(kSmallFonts, 0);
+        d.select(kTrueTypeFonts, 1);
+        pickedFace = d.text(kTrueTypeFonts);
+        d.click(kAdd, chooseFolder(second.path()));
+        CHECK(shownFonts(d) == CStringArray{"mono", "", pickedFace});
+        d.select(kFolders, 1);
+        d.click(kDelete);
+        CHECK(shownFonts(d) == CStringArray{"mono", "", pickedFace});
+        d.click(IDOK);
+    });
+    CReplaceFontSettings saved;
+    saved.loadFromRegistry();
+    CHECK(CStringArray{saved.smallFontFile, saved.trueTypeFont} == CStringArray{"mono", pickedFace});
+}
