@@ -52,7 +52,7 @@ std::set<COLORREF> inkOfPreview(const Dialog& preview) {
     return colors;
 }
 
-/// PostScript gives each part of a colour with two decimals.
+/// PostScript gives red, green and blue with two decimals each.
 bool sameInk(const std::set<COLORREF>& printed, const std::set<COLORREF>& previewed) {
     const auto alike = [](COLORREF a, COLORREF b) {
         return std::abs(GetRValue(a) - GetRValue(b)) <= 2 && std::abs(GetGValue(a) - GetGValue(b)) <= 2 &&

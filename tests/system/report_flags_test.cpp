@@ -66,7 +66,7 @@ std::vector<FlagRow> flagTable(const std::string& document) {
     return rows;
 }
 
-/// The text of the first element of that name in a piece of the report, or "none".
+/// The text of the first element of that name in a stretch of the report, or "none".
 CString elementText(const CStringW& xml, const CStringW& name) {
     const size_t tag = xml.find(L"<" + name + L">");
     if (tag == xml.npos)
