@@ -1,5 +1,5 @@
-# What `cmake --install` and CPack deliver: the DLLs with their runtime, import libraries, headers, and a
-# package for find_package(TqUI).
+# What `cmake --install` and CPack deliver: the DLLs with their runtime, import libraries, headers, a package
+# for find_package(TqUI), the documents, and the sample host with its drawings to build against all of that.
 include(CMakePackageConfigHelpers)
 
 set(package_folder lib/cmake/TqUI)
@@ -8,8 +8,10 @@ install(EXPORT TqUI NAMESPACE TqUI:: FILE TqUIConfig.cmake DESTINATION ${package
 write_basic_package_version_file(TqUIConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TqUIConfigVersion.cmake DESTINATION ${package_folder})
 install(DIRECTORY include/ platform/fx/include/ platform/tqio/include/ DESTINATION include)
-install(FILES README.md DESTINATION .)
+install(FILES cmake/package_readme.md DESTINATION . RENAME README.md)
 install(DIRECTORY docs/ DESTINATION docs)
+install(DIRECTORY examples/host DESTINATION examples)
+install(DIRECTORY examples/drawings DESTINATION examples PATTERN CMakeLists.txt EXCLUDE)
 install(FILES languages/english.lan languages/german.lan DESTINATION bin)
 
 # The compiler's own DLLs come with their debugging information, which is many times their code.

@@ -17,9 +17,11 @@ LONG toPixel(double value) {
     return std::isnan(value) ? 0 : std::lround(std::clamp(value, -kLimit, kLimit));
 }
 
+/// As the library's preview maps them: black on white keeps white, so that white ink still covers.
 COLORREF inColorMode(COLORREF color, int mode) {
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
     if (mode == kBlackOnWhite)
-        return RGB(0, 0, 0);
+        return (color & kWhite) == kWhite ? kWhite : RGB(0, 0, 0);
     if (mode != kGreyLevels)
         return color;
     const int grey = (299 * GetRValue(color) + 587 * GetGValue(color) + 114 * GetBValue(color)) / 1000;

@@ -15,18 +15,24 @@ constexpr double kPointsPerInch = 72;
 
 /// Readies TqIO's pens for the plot style, and tells how to render with it.
 RenderStyle prepareStyle(const PlotStyleSettings& style, CDrawing& drawing, int dotsPerInch) {
+    // TqIO keeps its pens for every later render, with what a preview or the last print left in them.
     CommonPenSets_Reset();
     if (style.usePenSet) {
+        // A pen is its width in inches times these two wide: the printer's, not those of the preview.
         CommonPenSets_SetDPI(dotsPerInch);
         CommonPenSets_SetScale(1);
+        // The table's widths in the printer's pixels, then a copy of the table for TqIO.
         TqUI::g_printPenSet.InitPenWidth(static_cast<short>(dotsPerInch));
         TqUI::g_printPenSet.UpdatePenSetsToTqIO();
     }
+    // As in the preview, the line-weight scale may be meant for model space only.
     const bool unscaled = style.modelSpaceOnly && drawing.getCurrentLayout() > 0;
     return {style.usePlotStyle, style.usePenSet, unscaled ? 1 : style.lineWeightScale};
 }
 
 void printDrawing(HDC dc, const PrintJobParams& job, int dotsPerInch) {
+    // Until the user confirms a plot style none is stored, and the result is false. The style then holds the
+    // defaults with all colours black, as the preview and the plot-style dialog show them: print it as it is.
     PlotStyleSettings style;
     loadPlotStyleDialogFromRegistry(kPlotStyleKey, &style);
 

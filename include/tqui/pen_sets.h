@@ -63,7 +63,9 @@ public:
     void UpdatePenSetsToTqIO();
 
     /// The chosen printer with its settings and the number of copies, shared by the print dialog and the
-    /// host. The first call takes the default printer, if there is one. The memory stays the library's.
+    /// host. The first call takes the default printer, if there is one. The memory stays the library's. The
+    /// copies are the dmCopies of the device mode in m_pd.hDevMode, since the flags have
+    /// PD_USEDEVMODECOPIESANDCOLLATE: m_pd.nCopies does not hold them.
     CPrintDialog& getPrintSetDlg();
 
     // The registry.

@@ -1,10 +1,13 @@
 // The print dialog, and the record in which it hands a print job to the host.
 //
-// The host does the printing: from the record, from the printer and the number of copies in
-// TqUI::g_printPenSet.getPrintSetDlg(), and from the plot style that the dialog keeps below the host's
-// registry root, in "PrintCfg\plot". The host loads that style itself, with loadPlotStyleDialogFromRegistry:
-// currentPlotStyle() holds the defaults until the dialog's plot-style button or its preview has read it, so
-// a print from it may differ from what the preview showed.
+// The host does the printing: from the record; from the printer of TqUI::g_printPenSet.getPrintSetDlg(),
+// whose device mode holds the number of copies (dmCopies of the DEVMODEA in m_pd.hDevMode, not m_pd.nCopies),
+// so that a context from its CreatePrinterDC prints them; and from the plot style that the dialog keeps
+// below the host's registry root, in "PrintCfg\plot". The host loads that style itself, with
+// loadPlotStyleDialogFromRegistry, and prints with the record that it fills even when it returns false: until
+// the user confirms a plot style none is stored, and the record then has the defaults in black, as the
+// preview shows them. currentPlotStyle() is no stand-in: a false load leaves it as it was, in true colours
+// unless a style was loaded or saved before.
 //
 //     initPrintManager(&job);
 //     int result;

@@ -14,7 +14,21 @@ struct ReportTask;
 
 namespace TqUI {
 
-/// The results that the report has a text for. An item with any other is logged as an unknown error.
+/// The results that the report has a text for. Under Log, each task has a line `<Flag>text</Flag>` before its
+/// Layouts, and each of its items one in its `layout_N` element; "none" is no such line. Each item with the
+/// result "Succeed" then has `<Output>path</Output>`. Missing external references have no Flag.
+///
+/// | Result                | Task                | Task without items  | Item                |
+/// |-----------------------|---------------------|---------------------|---------------------|
+/// | 11 kReportWritten     | none                | none                | Succeed             |
+/// | 12 kReportOpenFailed  | Open file failed    | Open file failed    | Unknown error       |
+/// | 15 kReportWriteFailed | none                | none                | Write file failed   |
+/// | 17 kReportUserBreak   | User break          | User break          | User break          |
+/// | 20 kReportEmptyLayout | none                | none                | Empty layout        |
+/// | 21 kReportNotStarted  | file opened         | Not started         | Unknown error       |
+/// | 26 kReportOutOfMemory | Alloc memory failed | Alloc memory failed | Alloc memory failed |
+/// | 30 kReportMissingXref | none                | none                | Unknown error       |
+/// | any other             | none                | none                | Unknown error       |
 enum ReportResult : int {
     /// Of an item. A source file counts as converted when at least one of its items has this result.
     kReportWritten = 11,
@@ -25,7 +39,7 @@ enum ReportResult : int {
     kReportUserBreak = 17,
     /// Of an item.
     kReportEmptyLayout = 20,
-    /// What a new task has.
+    /// What a new task has, so an untouched task with items is written "file opened".
     kReportNotStarted = 21,
     kReportOutOfMemory = 26,
     /// What a missing external reference has.
