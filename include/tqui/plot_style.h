@@ -32,8 +32,8 @@ static_assert(sizeof(PlotStyleSettings) == 32 && offsetof(PlotStyleSettings, sca
               offsetof(PlotStyleSettings, bkColorForAllLayouts) == 28);
 
 /// Reads a style from a key below HKEY_CURRENT_USER and makes it the current one. What is not stored has its
-/// default, except that the colour mode is all black. Without the key `style` gets just those values, the
-/// current style stays, and the result is false.
+/// default, except that the colour mode is all black; so has a number that is no finite one. Without the key
+/// `style` gets just those values, the current style stays, and the result is false.
 TQUI_FUNCTION bool loadPlotStyleDialogFromRegistry(const char* key, PlotStyleSettings* style);
 
 /// Stores a style in a key below HKEY_CURRENT_USER and makes it the current one. False, with nothing changed,

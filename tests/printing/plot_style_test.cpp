@@ -8,6 +8,8 @@
 
 #include <fx/registry.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kKey = "Software\\Host\\plot";
@@ -62,6 +64,15 @@ TEST_CASE("a plot style that is not stored is all black") {
     CRegKey::create(kKey).writeDouble("MinPenWidth", 3);
     CHECK(loadPlotStyleDialogFromRegistry(kKey, &style));
     CHECK(fieldsOf(*currentPlotStyle()) == defaults);
+
+    // A number that is no finite one counts as not stored too.
+    for (const float unusable : {INFINITY, -INFINITY, NAN}) {
+        CAPTURE(unusable);
+        CRegKey::create(kKey).writeDouble("LineWeightScale", unusable);
+        CRegKey::create(kKey).writeFloat("MinPenWidth", unusable);
+        CHECK(loadPlotStyleDialogFromRegistry(kKey, &style));
+        CHECK(fieldsOf(style) == defaults);
+    }
 }
 
 TEST_CASE("the plot-style dialog hands its values back on OK only") {
