@@ -52,7 +52,8 @@ inline constexpr int kHideColorMode = 2;
 
 /// Lets the user edit the fields of a PlotStyleSettings, which are written back only when the result is true.
 /// Neither the registry nor the current style is touched, but the user may edit the pen sets from here. A
-/// minimum width above 99.99 is not shown; one above 100 is never accepted. False at once for a null pointer.
+/// minimum width above 99.99 is not shown; one above 100 is never accepted. A line-weight scale below 0.0001,
+/// or one that is no finite number, comes back as 1. False at once for a null pointer.
 TQUI_FUNCTION bool showPlotStyleDialog(bool* usePlotStyle, bool* usePenSet, bool* modelSpaceOnly,
                                        bool* scaleLineWeight, double* lineWeightScale, int* colorMode,
                                        int flags, float* minPenWidth, COLORREF* bkColor,
