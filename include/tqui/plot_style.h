@@ -32,8 +32,8 @@ static_assert(sizeof(PlotStyleSettings) == 32 && offsetof(PlotStyleSettings, sca
               offsetof(PlotStyleSettings, bkColorForAllLayouts) == 28);
 
 /// Reads a style from a key below HKEY_CURRENT_USER and makes it the current one. What is not stored has its
-/// default, except that the colour mode is all black. Without the key `style` gets just those values, the
-/// current style stays, and the result is false.
+/// default, except that the colour mode is all black; so has a number that is no finite one. Without the key
+/// `style` gets just those values, the current style stays, and the result is false.
 TQUI_FUNCTION bool loadPlotStyleDialogFromRegistry(const char* key, PlotStyleSettings* style);
 
 /// Stores a style in a key below HKEY_CURRENT_USER and makes it the current one. False, with nothing changed,
@@ -52,7 +52,8 @@ inline constexpr int kHideColorMode = 2;
 
 /// Lets the user edit the fields of a PlotStyleSettings, which are written back only when the result is true.
 /// Neither the registry nor the current style is touched, but the user may edit the pen sets from here. A
-/// minimum width above 99.99 is not shown; one above 100 is never accepted. False at once for a null pointer.
+/// minimum width above 99.99 is not shown; one above 100 is never accepted. A line-weight scale below 0.0001,
+/// or one that is no finite number, comes back as 1. False at once for a null pointer.
 TQUI_FUNCTION bool showPlotStyleDialog(bool* usePlotStyle, bool* usePenSet, bool* modelSpaceOnly,
                                        bool* scaleLineWeight, double* lineWeightScale, int* colorMode,
                                        int flags, float* minPenWidth, COLORREF* bkColor,

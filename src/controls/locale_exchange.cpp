@@ -8,7 +8,7 @@ void showLocaleDouble(HWND edit, double value, short decimals, char separator) {
 }
 
 bool showsLocaleDouble(HWND edit, double value, short decimals, char separator) {
-    return fx::holdsFilledText(edit, formatLocaleDouble(value, decimals, separator));
+    return fx::holdsFilledNumber(edit, value, formatLocaleDouble(value, decimals, separator));
 }
 
 std::optional<double> readLocaleDouble(HWND edit, double shown, short decimals) {

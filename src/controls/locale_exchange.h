@@ -13,7 +13,8 @@
 void showLocaleDouble(HWND edit, double value, short decimals,
                       char separator = TqUI::g_systemInfo.getDecimalSep());
 
-/// Whether the edit still holds what showLocaleDouble wrote for `value`, untouched by the user.
+/// Whether the edit still holds what showLocaleDouble wrote for `value`, untouched by the user; never for a
+/// value that is no finite number (fx::holdsFilledNumber).
 bool showsLocaleDouble(HWND edit, double value, short decimals,
                        char separator = TqUI::g_systemInfo.getDecimalSep());
 

@@ -2,8 +2,6 @@
 
 #include <fx/registry.h>
 
-#include <cmath>
-
 namespace {
 
 constexpr const char* kKey = "Software\\Korvane\\Common\\PenWidths";
@@ -21,12 +19,6 @@ CString widthValue(int index) {
 
 CString colorValue(int index) {
     return "C" + std::to_string(index);
-}
-
-/// A width that is no finite number would reach TqIO, so it counts as one that is not stored.
-double readWidth(const CRegKey& key, const char* name) {
-    const double inches = key.readDouble(name).value_or(0);
-    return std::isfinite(inches) ? inches : 0;
 }
 
 } // namespace
@@ -47,7 +39,7 @@ bool readStoredPenSet(const CString& name, PenSpan pens) {
     if (!key)
         return false;
     for (int i = 0; i < TqUI::kColorCount; ++i) {
-        pens[i].width = readWidth(key, widthValue(i));
+        pens[i].width = key.readDouble(widthValue(i)).value_or(0);
         if (const auto color = key.readDword(colorValue(i)); color && *color < TqUI::kColorCount)
             pens[i].colorIndex = static_cast<int16_t>(*color);
     }
@@ -80,7 +72,7 @@ bool storeCurrentPenSetName(const CString& name) {
 
 std::optional<double> storedMinPenWidth() {
     const CRegKey key = CRegKey::open(kKey);
-    return key ? std::optional(readWidth(key, kMinWidth)) : std::nullopt;
+    return key ? std::optional(key.readDouble(kMinWidth).value_or(0)) : std::nullopt;
 }
 
 void storeMinPenWidth(double inches) {

@@ -6,7 +6,6 @@
 #include <fx/registry.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -64,7 +63,7 @@ RasterOptions RasterOptions::load() {
     for (const auto& [name, field, lowest, highest] : kNumbers)
         if (const auto stored = key.readDword(name))
             options.*field = static_cast<int>(std::clamp(*stored, lowest, highest));
-    if (const double stored = key.readDouble(kScaleValue).value_or(0); stored > 0 && std::isfinite(stored))
+    if (const double stored = key.readDouble(kScaleValue).value_or(0); stored > 0)
         options.scale = stored;
     return options;
 }

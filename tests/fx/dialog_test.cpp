@@ -14,6 +14,7 @@
 #include <fx/property_sheet.h>
 
 #include <clocale>
+#include <cmath>
 #include <dlgs.h>
 
 namespace {
@@ -118,6 +119,19 @@ TEST_CASE("a dialog shows its members and takes them back only when all are vali
     CHECK(dialog.size == 10000);
     CHECK(leakedGdiObjects([&] { CHECK(run(dialog, [](Dialog& d) { d.press(VK_ESCAPE); }) == IDCANCEL); }) ==
           0);
+}
+
+TEST_CASE("a member that is no finite number is refused as it is shown, as though it had been typed") {
+    for (const double unusable : {double{INFINITY}, double{-INFINITY}, double{NAN}}) {
+        CAPTURE(unusable);
+        SampleDialog dialog;
+        dialog.size = unusable;
+        CHECK(run(dialog, [](Dialog& d) {
+                  d.click(IDOK, messageBox("Enter a number."));
+                  CHECK(d.hasFocus(IDC_SAMPLE_SIZE));
+                  d.press(VK_ESCAPE);
+              }) == IDCANCEL);
+    }
 }
 
 TEST_CASE("a dialog accepts its own numbers whatever locale the host gives the C runtime") {

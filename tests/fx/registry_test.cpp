@@ -2,6 +2,8 @@
 
 #include <fx/registry.h>
 
+#include <cmath>
+
 TEST_CASE("a registry value reads only as its own type and size") {
     REQUIRE_FALSE(CRegKey::open("Software\\Sample"));
     const CRegKey key = CRegKey::create("Software\\Sample");
@@ -21,6 +23,13 @@ TEST_CASE("a registry value reads only as its own type and size") {
     CHECK_FALSE(key.readDouble("float"));
     CHECK_FALSE(key.readString("dword"));
     CHECK_FALSE(key.readDword("missing"));
+
+    for (const float unusable : {INFINITY, -INFINITY, NAN}) {
+        key.writeDouble("double", unusable);
+        key.writeFloat("float", unusable);
+        CHECK_FALSE(key.readDouble("double"));
+        CHECK_FALSE(key.readFloat("float"));
+    }
 }
 
 TEST_CASE("a key that did not open reads and writes nothing") {

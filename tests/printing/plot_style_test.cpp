@@ -8,6 +8,8 @@
 
 #include <fx/registry.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kKey = "Software\\Host\\plot";
@@ -62,6 +64,15 @@ TEST_CASE("a plot style that is not stored is all black") {
     CRegKey::create(kKey).writeDouble("MinPenWidth", 3);
     CHECK(loadPlotStyleDialogFromRegistry(kKey, &style));
     CHECK(fieldsOf(*currentPlotStyle()) == defaults);
+
+    // A number that is no finite one counts as not stored too.
+    for (const float unusable : {INFINITY, -INFINITY, NAN}) {
+        CAPTURE(unusable);
+        CRegKey::create(kKey).writeDouble("LineWeightScale", unusable);
+        CRegKey::create(kKey).writeFloat("MinPenWidth", unusable);
+        CHECK(loadPlotStyleDialogFromRegistry(kKey, &style));
+        CHECK(fieldsOf(style) == defaults);
+    }
 }
 
 TEST_CASE("the plot-style dialog hands its values back on OK only") {
@@ -117,7 +128,7 @@ TEST_CASE("the plot style's numbers come back as they came unless they are retyp
     CHECK(style.minPenWidth == 1.0f / 3);
 }
 
-TEST_CASE("an unusable line-weight scale becomes 1") {
+TEST_CASE("an unusable line-weight scale becomes 1, typed or handed in") {
     for (const auto& [text, scale] :
          {std::pair{"0", 1.0}, {"abc", 1.0}, {"1e999", 1.0}, {"0.0001", 0.0001}}) {
         PlotStyleSettings style{.lineWeightScale = 3};
@@ -126,6 +137,12 @@ TEST_CASE("an unusable line-weight scale becomes 1") {
             d.click(IDOK);
         });
         CHECK(style.lineWeightScale == scale);
+    }
+    for (const double unusable : {double{INFINITY}, double{-INFINITY}, double{NAN}}) {
+        CAPTURE(unusable);
+        PlotStyleSettings style{.lineWeightScale = unusable};
+        CHECK(edit(style, pressButton(IDOK)));
+        CHECK(style.lineWeightScale == 1.0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <fx/global_memory.h>
 #include <fx/registry.h>
 
+#include <cmath>
 #include <dlgs.h>
 
 using doctest::Approx;
@@ -287,6 +288,30 @@ TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are not retyped are kept 
         CHECK_MESSAGE(key.readDouble(name) == value, name);
 }
 
+TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are no finite number count as not stored") {
+    const CRegKey key = CRegKey::create(settingsKey());
+    key.writeDword("Center", 0);
+    key.writeDword("ScaleFit", 0);
+    const std::pair<const char*, double> defaults[] = {
+        {"OffsetX", 0}, {"OffsetY", 0}, {"ScalePaperUnit", 1}, {"ScaleDrawingUnit", 1}};
+    for (const double unusable : {double{INFINITY}, double{-INFINITY}, double{NAN}}) {
+        for (const auto& [name, value] : defaults) {
+            CAPTURE(unusable);
+            CAPTURE(CString(name));
+            for (const auto& [each, unused] : defaults)
+                key.deleteValue(each);
+            key.writeDouble(name, unusable);
+            CHECK(show([](Dialog& d) {
+                      CHECK(placement(d) == "1.000000 = 1 at 0.000000 0.000000");
+                      d.click(IDOK);
+                  }) == TqUI::kOk);
+            CHECK(job.scale == 600);
+            CHECK(CPoint(job.offsetX, job.offsetY) == CPoint(0, 0));
+            CHECK(key.readDouble(name) == value);
+        }
+    }
+}
+
 TEST_CASE_FIXTURE(PrintJob, "Window Pick saves the settings for the next showing") {
     CHECK(show([](Dialog& d) {
               d.select(kRotation, 2);
@@ -428,6 +453,27 @@ TEST_CASE_FIXTURE(PrintJob, "a plot style confirmed in the print dialog is previ
     });
     CHECK(fakeTqIO().callsTo("setColorMode") == CStringArray{"setColorMode(1)"});
     CHECK(CRegKey::open(key).readDword("ColorMode") == 1U);
+}
+
+TEST_CASE_FIXTURE(PrintJob, "a stored plot style's numbers that are no finite numbers open as not stored") {
+    enum { kScale = 1034, kMinWidth = 1455 };
+    const CRegKey key = CRegKey::create(settingsKey() + "\\plot");
+    for (const float unusable : {INFINITY, -INFINITY, NAN}) {
+        CAPTURE(unusable);
+        key.writeDouble("LineWeightScale", unusable);
+        key.writeFloat("MinPenWidth", unusable);
+        show([](Dialog& d) {
+            d.click(kPlotStyle, [](Dialog& style) {
+                CHECK(style.text(kScale) == "1.0000");
+                CHECK(style.isVisible(kMinWidth));
+                CHECK(style.text(kMinWidth) == "0");
+                style.click(IDOK);
+            });
+            d.click(IDCANCEL);
+        });
+        CHECK(key.readDouble("LineWeightScale") == 1.0);
+        CHECK(key.readFloat("MinPenWidth") == 0.0f);
+    }
 }
 
 TEST_CASE_FIXTURE(PrintJob, "the print manager copes with any order of calls, and with no host window") {

@@ -24,7 +24,7 @@ void exchangeNumber(CDataExchange& exchange, int id, Number& value, const char* 
     const HWND control = exchange.PrepareControl(id);
     if (!exchange.IsSaving())
         return fx::fillEdit(control, format(value));
-    if (fx::holdsFilledText(control, format(value)))
+    if (fx::holdsFilledNumber(control, static_cast<double>(value), format(value)))
         return;
     const CString trimmed = fx::windowText(control).Trim();
     std::string_view text = trimmed.View();
@@ -51,8 +51,8 @@ void fx::fillEdit(HWND edit, const char* text) {
     SendMessageA(edit, EM_SETMODIFY, FALSE, 0);
 }
 
-bool fx::holdsFilledText(HWND edit, const char* text) {
-    return !SendMessageA(edit, EM_GETMODIFY, 0, 0) && fx::windowText(edit) == text;
+bool fx::holdsFilledNumber(HWND edit, double value, const char* text) {
+    return std::isfinite(value) && !SendMessageA(edit, EM_GETMODIFY, 0, 0) && fx::windowText(edit) == text;
 }
 
 HWND CDataExchange::PrepareControl(int id) {

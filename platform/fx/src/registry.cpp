@@ -1,5 +1,6 @@
 #include <fx/registry.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -44,6 +45,11 @@ std::optional<T> queryScalar(HKEY key, const char* name, DWORD type) {
     T scalar;
     std::memcpy(&scalar, value.bytes.data(), sizeof scalar);
     return scalar;
+}
+
+template <class Real>
+std::optional<Real> finite(std::optional<Real> value) {
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 bool set(HKEY key, const char* name, DWORD type, const void* data, size_t size) {
@@ -96,11 +102,11 @@ std::optional<std::vector<BYTE>> CRegKey::readBinary(const char* name) const {
 }
 
 std::optional<double> CRegKey::readDouble(const char* name) const {
-    return queryScalar<double>(m_key, name, REG_BINARY);
+    return finite(queryScalar<double>(m_key, name, REG_BINARY));
 }
 
 std::optional<float> CRegKey::readFloat(const char* name) const {
-    return queryScalar<float>(m_key, name, REG_BINARY);
+    return finite(queryScalar<float>(m_key, name, REG_BINARY));
 }
 
 bool CRegKey::writeDword(const char* name, DWORD value) const {

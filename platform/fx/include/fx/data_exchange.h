@@ -33,13 +33,14 @@ namespace fx {
 // A number shown in an edit is rounded to the places shown, but reading the edit back must not round a value
 // that the user left alone: 1/3 shown as 0.333333 stays 1/3, and 4e-7 shown as 0.000000 stays 4e-7. So a
 // field counts as untouched while the user has not changed its text since it was filled, and then gives back
-// the number that it was filled with.
+// the number that it was filled with, when that is a finite one.
 
 /// Fills an edit with a text that the user has not changed yet.
 FX_API void fillEdit(HWND edit, const char* text);
-/// Whether the edit still holds the text as it was filled, untouched by the user. The text is compared too,
-/// for an edit that was filled some other way since.
-FX_API bool holdsFilledText(HWND edit, const char* text);
+/// Whether the edit still holds `text`, written for `value`, as it was filled, untouched by the user. The
+/// text is compared too, for an edit that was filled some other way since. Never for a value that is no
+/// finite number, which no typed text gives: such a field is read as though it had been typed.
+FX_API bool holdsFilledNumber(HWND edit, double value, const char* text);
 
 } // namespace fx
 

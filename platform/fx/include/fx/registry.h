@@ -28,7 +28,8 @@ public:
     /// A text of more than `maxLength` bytes reads as nothing.
     std::optional<CString> readString(const char* name, int maxLength = INT_MAX) const;
     std::optional<std::vector<BYTE>> readBinary(const char* name) const;
-    /// Doubles and floats are binary values of their own size.
+    /// Doubles and floats are binary values of their own size. One that is no finite number reads as nothing
+    /// too: no setting can use it, and it would carry on as one into every computation.
     std::optional<double> readDouble(const char* name) const;
     std::optional<float> readFloat(const char* name) const;
 
