@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fx/file.h>
 #include <fx/handle.h>
+#include <fx/string.h>
 
 #include <iterator>
 #include <string_view>
@@ -16,28 +18,36 @@ class CBasicDirectorySearch {
 public:
     using Entry = std::conditional_t<kWide, WIN32_FIND_DATAW, WIN32_FIND_DATAA>;
 
+    /// A pattern of any length will do: the search is a wide one, which alone takes a long path.
     explicit CBasicDirectorySearch(const Char* pattern) {
         if (!pattern)
             return;
-        HANDLE search;
+        std::wstring widePattern;
         if constexpr (kWide)
-            search = FindFirstFileW(pattern, &m_entry);
+            widePattern = pattern;
         else
-            search = FindFirstFileA(pattern, &m_entry);
-        if (search != INVALID_HANDLE_VALUE)
+            widePattern = fx::toWide(pattern);
+        const HANDLE search = FindFirstFileW(fx::extendedPath(widePattern).c_str(), &m_found);
+        if (search != INVALID_HANDLE_VALUE) {
             m_search.Reset(search);
+            take();
+        }
     }
 
     /// Null when there is no further entry.
-    const Entry* current() const { return m_search ? &m_entry : nullptr; }
+    const Entry* current() const {
+        if (!m_search)
+            return nullptr;
+        if constexpr (kWide)
+            return &m_found;
+        else
+            return &m_entry;
+    }
 
     void next() {
-        BOOL found;
-        if constexpr (kWide)
-            found = FindNextFileW(m_search, &m_entry);
+        if (FindNextFileW(m_search, &m_found))
+            take();
         else
-            found = FindNextFileA(m_search, &m_entry);
-        if (!found)
             m_search.Reset();
     }
 
@@ -55,8 +65,25 @@ private:
         void operator()(HANDLE search) const { FindClose(search); }
     };
 
+    /// The names in the code page, as the 8-bit search of the system gives them.
+    void take() {
+        if constexpr (!kWide) {
+            m_entry.dwFileAttributes = m_found.dwFileAttributes;
+            m_entry.ftCreationTime = m_found.ftCreationTime;
+            m_entry.ftLastAccessTime = m_found.ftLastAccessTime;
+            m_entry.ftLastWriteTime = m_found.ftLastWriteTime;
+            m_entry.nFileSizeHigh = m_found.nFileSizeHigh;
+            m_entry.nFileSizeLow = m_found.nFileSizeLow;
+            fx::copyText(m_entry.cFileName, sizeof m_entry.cFileName, fx::toAnsi(m_found.cFileName));
+            fx::copyText(m_entry.cAlternateFileName, sizeof m_entry.cAlternateFileName,
+                         fx::toAnsi(m_found.cAlternateFileName));
+        }
+    }
+
     fx::UniqueHandle<HANDLE, Closer> m_search;
-    Entry m_entry{};
+    WIN32_FIND_DATAW m_found{};
+    /// The 8-bit search's entry.
+    WIN32_FIND_DATAA m_entry{};
 };
 
 using CDirectorySearch = CBasicDirectorySearch<char>;

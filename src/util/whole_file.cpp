@@ -11,25 +11,6 @@ namespace {
 constexpr uint64_t kMaxFileSize = INT_MAX;
 /// Names tried for a temporary file before the folder counts as one that takes none.
 constexpr int kTemporaryNameTries = 100;
-constexpr std::wstring_view kExtendedPrefix = L"\\\\?\\";
-constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
-constexpr std::wstring_view kUncPrefix = L"\\\\";
-
-/// Windows takes a path of MAX_PATH characters or more only in its extended form, which is absolute and
-/// never normalised. A path that has such a form already, or cannot be made whole, stays as it is.
-CStringW extendedForm(const CStringW& path) {
-    if (path.size() < MAX_PATH || path.starts_with(kExtendedPrefix) || path.starts_with(kDevicePrefix))
-        return path;
-    CStringW full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
-    const DWORD length =
-        full.empty() ? 0
-                     : GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0 || length >= full.size())
-        return path;
-    full.resize(length);
-    return full.starts_with(kUncPrefix) ? CStringW(kExtendedPrefix) + L"UNC" + full.substr(1)
-                                        : CStringW(kExtendedPrefix) + full;
-}
 
 /// Creates a new, empty file beside `path`, under a name that no other file had, and returns that name.
 std::optional<CStringW> createFileBeside(std::wstring_view path, CFile& file) {
@@ -37,7 +18,7 @@ std::optional<CStringW> createFileBeside(std::wstring_view path, CFile& file) {
     // Names from the clock and the process seldom meet; one that another writer holds is passed over.
     DWORD number = GetTickCount() ^ (GetCurrentProcessId() << 16);
     for (int tries = 0; tries < kTemporaryNameTries; ++tries, ++number) {
-        const CStringW name = extendedForm(folder + L"~tq" + std::to_wstring(number) + L".tmp");
+        const CStringW name = fx::extendedPath(folder + L"~tq" + std::to_wstring(number) + L".tmp");
         if (file.Open(name.c_str(), CFile::modeWrite | CFile::modeCreateNew))
             return name;
         if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
@@ -89,7 +70,7 @@ bool replaceFile(const char* path, std::span<const BYTE> contents) {
 bool replaceFile(const wchar_t* path, std::span<const BYTE> contents) {
     if (!path || !*path)
         return false;
-    const CStringW target = extendedForm(path);
+    const CStringW target = fx::extendedPath(path);
     CFile file;
     const auto temporary = isReadOnly(target.c_str()) ? std::nullopt : createFileBeside(path, file);
     if (!temporary)

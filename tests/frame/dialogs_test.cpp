@@ -5,6 +5,7 @@
 #include "support/leaks.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
+#include "util/directory_search.h"
 #include "util/file_text.h"
 #include "util/paths.h"
 
@@ -13,6 +14,7 @@
 #include <tqui/language.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -72,6 +74,61 @@ void loadLongerLanguage() {
     REQUIRE(InitLanguageDLL(folder.write("longer.lan", language.View())));
 }
 
+/// The languages that ship: the files that lie beside the program.
+CStringArray shippedLanguages() {
+    CStringArray names;
+    for (const auto& entry : CDirectorySearch(languageFile("*.lan")))
+        names.emplace_back(entry.cFileName);
+    return names;
+}
+
+/// The character that Alt and a key reach in a text, in upper case; empty for none. "&&" shows one "&".
+CString altKey(const CString& text) {
+    for (int i = 0; i + 1 < text.GetLength(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text.Mid(i + 1, static_cast<int>(fx::characterLength(text.View(), i + 1))).MakeUpper();
+        ++i;
+    }
+    return {};
+}
+
+/// Buttons of every kind, group boxes among them, and labels, which hand the focus to the field after them.
+bool takesAltKey(HWND control) {
+    char name[64] = {};
+    GetClassNameA(control, name, sizeof name);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const LONG type = style & SS_TYPEMASK;
+    const bool isLabel =
+        (type <= SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP) && !(style & SS_NOPREFIX);
+    return CString(name).EqualsNoCase(WC_BUTTONA) || (CString(name).EqualsNoCase(WC_STATICA) && isLabel);
+}
+
+/// The print dialog's own English texts give copies and the current layout the same key, and keep it.
+bool isKnownClash(const CString& one, const CString& other) {
+    const std::set<CString> pair{"Print &Copies", "&Current Layout"};
+    return one != other && pair.contains(one) && pair.contains(other);
+}
+
+/// Each pair of visible controls of the dialog that Alt and the same key reach, with the key.
+CStringArray altKeyClashes(HWND dialog) {
+    std::map<CString, CStringArray> texts;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const CString text = fx::windowText(control);
+        if (IsWindowVisible(control) && takesAltKey(control) && !altKey(text).IsEmpty())
+            texts[altKey(text)].push_back(text);
+    }
+    CStringArray clashes;
+    for (const auto& [key, sharing] : texts)
+        for (size_t i = 0; i < sharing.size(); ++i)
+            for (size_t j = i + 1; j < sharing.size(); ++j)
+                if (!isKnownClash(sharing[i], sharing[j]))
+                    clashes.push_back(CString::Format("%s: \"%s\" and \"%s\"", key.GetString(),
+                                                      sharing[i].GetString(), sharing[j].GetString()));
+    return clashes;
+}
+
 } // namespace
 
 TEST_CASE("the catalog holds every dialog template") {
@@ -123,5 +180,18 @@ TEST_CASE("no dialog leaves a GDI object or a window behind") {
         const int windows = countWindows();
         CHECK(leakedGdiObjects(openAndClose) == 0);
         CHECK(countWindows() == windows);
+    }
+}
+
+TEST_CASE("no two visible controls of a dialog share an Alt key, in any language that ships") {
+    const CStringArray languages = shippedLanguages();
+    REQUIRE(languages.size() >= 2);
+    for (const CString& language : languages) {
+        REQUIRE(InitLanguageDLL(languageFile(language)));
+        for (const CatalogEntry& entry : dialogCatalog()) {
+            CAPTURE(language);
+            CAPTURE(CString(entry.name));
+            entry.show([](Dialog& d) { CHECK(altKeyClashes(d.handle()) == CStringArray{}); });
+        }
     }
 }

@@ -43,3 +43,14 @@ TEST_CASE("CFile::Open keeps to its sharing and creation flags") {
     CHECK_FALSE(other.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone));
     CHECK(fileContents(path) == "kept");
 }
+
+TEST_CASE(
+    "extendedPath changes a path from MAX_PATH characters on, and neither a device's nor an extended one") {
+    const std::wstring shorter = L"C:\\" + std::wstring(MAX_PATH - 4, L'a');
+    const std::wstring device = L"\\\\.\\" + std::wstring(MAX_PATH, L'a');
+    CHECK(fx::extendedPath(shorter) == shorter);
+    CHECK(fx::extendedPath(shorter + L'b') == L"\\\\?\\" + shorter + L'b');
+    CHECK(fx::extendedPath(shorter + L"\\..\\b") == L"\\\\?\\C:\\b");
+    CHECK(fx::extendedPath(device) == device);
+    CHECK(fx::extendedPath(L"\\\\?\\" + shorter + L"\\..\\b") == L"\\\\?\\" + shorter + L"\\..\\b");
+}

@@ -2,12 +2,19 @@
 
 #include "imaging/test_images.h"
 #include "printing/pen_set_transfer.h"
+#include "resources/prompts_ids.h"
+#include "settings/shx_files.h"
+#include "support/dialog_driver.h"
+#include "support/file_calls.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "util/directory_search.h"
+#include "util/files.h"
+#include "util/paths.h"
 #include "watermark/fixtures.h"
 #include "watermark/memory_stream.h"
 
+#include <tqui/language.h>
 #include <tqui/report.h>
 
 #include <fx/file.h>
@@ -73,7 +80,107 @@ bool exportDefaultPenSet(const CString& path) {
     return readWholeFile(path).has_value();
 }
 
+/// A shape font whose first definition, shape 0 of 3, is sound font information.
+std::string shxTextFont() {
+    return std::string(28, 's') + std::string("\3\0", 2) + std::string(12, '\0') +
+           std::string("Name\0\x15\7\2", 8);
+}
+
+/// Each reader of a file, with what it adds to the path it is given before it hands it on.
+const struct {
+    const char* kind;
+    std::function<void(const CString&)> read;
+    const char* added;
+} kReaders[] = {
+    {"language file", [](const CString& path) { InitLanguageDLL(path); }, ""},
+    {"watermarks",
+     [](const CString& path) {
+         WaterMarkList list;
+         readWaterMarksFromFile(list, path);
+     },
+     ""},
+    {"pen-set import", [](const CString& path) { importPenSets(path, {"Default"}); }, ""},
+    {"SHX folder",
+     [](const CString& path) {
+         CStringArray names;
+         listShxFiles(path, names, kShxPaths);
+     },
+     "\\*.SHX"},
+    {"SHX font", [](const CString& path) { isShxTextFont(path); }, ""},
+    {"file test", [](const CString& path) { isExistingFile(path); }, ""},
+};
+
 } // namespace
+
+TEST_CASE("every reader hands a path of MAX_PATH characters or more to the system in its extended form") {
+    const TempFolder current;
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    REQUIRE(SetCurrentDirectoryA(current.path()));
+    char here[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, here);
+    // Names of 200 characters, which no file system refuses.
+    const CString name(std::string(200, 'n'));
+    const CString tail = name + "\\" + name + "\\x.lan";
+
+    const struct {
+        const char* kind;
+        CString path;
+        CString handedOn;
+    } paths[] = {
+        {"a drive's", "C:\\" + tail, "\\\\?\\C:\\" + tail},
+        {"one with forward slashes", "C:/" + name + "/" + name + "/x.lan", "\\\\?\\C:\\" + tail},
+        {"a share's", "\\\\host\\share\\" + tail, "\\\\?\\UNC\\host\\share\\" + tail},
+        {"a relative one", tail, "\\\\?\\" + CString(here) + "\\" + tail},
+        {"an extended one", "\\\\?\\C:\\" + tail, "\\\\?\\C:\\" + tail},
+        {"a short one", "C:\\" + name + "\\x.lan", "C:\\" + name + "\\x.lan"},
+    };
+    for (const auto& [pathKind, path, handedOn] : paths) {
+        for (const auto& [kind, read, added] : kReaders) {
+            INFO(CString(kind), " with ", CString(pathKind), " path");
+            CStringArray handed;
+            {
+                const FileCallRecorder calls;
+                read(path);
+                for (const CStringW& each : calls.paths())
+                    handed.push_back(fx::toAnsi(each));
+            }
+            CHECK(handed == CStringArray{handedOn + added});
+        }
+    }
+    SetCurrentDirectoryA(previous);
+}
+
+TEST_CASE("every reader reads back a file saved under a path of any length in either form") {
+    for (const bool extended : {false, true}) {
+        INFO(CString(extended ? "extended" : "plain"), " path");
+        const LongFolder folder(330, L"a.shx");
+        const CString path = fx::toAnsi(extended ? LongFolder::extended(folder.file()) : folder.file());
+        const CString folderPath = getFileDriveDir(path);
+
+        REQUIRE(replaceFile(path, bytesOf("English\nOkCaption=Fine\n")));
+        REQUIRE(InitLanguageDLL(path));
+        CHECK(CString(ReadLanguageTextDLL("OkCaption", "")) == "Fine");
+
+        REQUIRE(writeWaterMarksToFile(listOf({{.Name = "A"}}), path));
+        WaterMarkList marks;
+        CHECK(readWaterMarksFromFile(marks, path));
+        CHECK(namesOf(marks) == CStringArray{"A"});
+
+        exportPenSets(path, {"Default"});
+        CHECK(runDialog([&] { return importPenSets(path, {"Default"}); }, pressButton(IDC_INQUIRE_YES)));
+
+        REQUIRE(replaceFile(path, bytesOf(shxTextFont())));
+        CHECK(isExistingFile(path));
+        CHECK(isShxTextFont(path));
+        CStringArray names;
+        listShxFiles(folderPath, names, kShxPaths);
+        CHECK(names == CStringArray{path});
+        names.clear();
+        listShxFiles(folderPath, names, kShxTextFontTitles);
+        CHECK(names == CStringArray{"a"});
+    }
+}
 
 TEST_CASE("every writer saves beside a long folder, and under a path of any length in either form") {
     const struct {

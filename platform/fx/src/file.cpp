@@ -8,6 +8,9 @@ namespace {
 
 /// The most that one call of the system is asked to move.
 constexpr size_t kMaxTransfer = 1 << 30;
+constexpr std::wstring_view kExtendedPrefix = L"\\\\?\\";
+constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+constexpr std::wstring_view kSharePrefix = L"\\\\";
 
 void require(bool succeeded, const char* whatFailed) {
     if (!succeeded)
@@ -15,6 +18,22 @@ void require(bool succeeded, const char* whatFailed) {
 }
 
 } // namespace
+
+std::wstring fx::extendedPath(std::wstring_view path) {
+    if (path.size() < MAX_PATH || path.starts_with(kExtendedPrefix) || path.starts_with(kDevicePrefix))
+        return std::wstring(path);
+    // The extended form is never normalised, so it gets the whole path that the plain form stands for.
+    const std::wstring plain(path);
+    std::wstring full(GetFullPathNameW(plain.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length =
+        full.empty() ? 0
+                     : GetFullPathNameW(plain.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size())
+        return plain;
+    full.resize(length);
+    return full.starts_with(kSharePrefix) ? std::wstring(kExtendedPrefix) + L"UNC" + full.substr(1)
+                                          : std::wstring(kExtendedPrefix) + full;
+}
 
 CFile::~CFile() = default;
 
@@ -33,8 +52,8 @@ bool CFile::Open(const wchar_t* path, unsigned flags) {
     const DWORD creation = flags & modeCreateNew ? CREATE_NEW
                            : flags & modeCreate  ? CREATE_ALWAYS
                                                  : OPEN_EXISTING;
-    const HANDLE handle =
-        CreateFileW(path, access, sharing, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(fx::extendedPath(path).c_str(), access, sharing, nullptr, creation,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     m_handle.Reset(handle);

@@ -6,7 +6,18 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace fx {
+
+/// A path as Windows takes it at MAX_PATH characters or more: made absolute, with "\\?\" before a drive and
+/// "\\?\UNC\" in place of the "\\" of a share. A shorter path, one that has such a form already, and one
+/// that cannot be made absolute stay as they are.
+FX_API std::wstring extendedPath(std::wstring_view path);
+
+} // namespace fx
 
 /// An unbuffered disk file. Open reports failure by its result; everything else throws CFileException.
 class FX_API CFile : fx::NonCopyable {
@@ -29,6 +40,7 @@ public:
     explicit CFile(HANDLE adopted) : m_handle(adopted) {}
     virtual ~CFile();
 
+    /// A path of any length will do.
     [[nodiscard]] bool Open(const char* path, unsigned flags);
     [[nodiscard]] bool Open(const wchar_t* path, unsigned flags);
     void Close() { m_handle.Reset(); }
