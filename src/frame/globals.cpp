@@ -29,6 +29,7 @@ TqUI::PrintPenSet TqUI::g_printPenSet;
 
 // Settings.
 CStringArray g_searchPathList;
+CStringArray g_savedSearchPaths;
 TqUI::CSearchPaths TqUI::g_searchPaths;
 TqUI::CSystemInfo TqUI::g_systemInfo;
 CReplaceFontSettings g_replaceFontSettings;
