@@ -19,6 +19,7 @@ void resetPrinting() {
     g_minPenWidth = 0;
     g_usePenWidth = false;
     g_currentPenSetName.Empty();
+    g_savedPenSet = {};
     g_printSetupDialog.FreeDeviceMemory();
     g_printSetupDialog.m_pd = CPrintDialog(/*setupOnly=*/true).m_pd;
     g_printSetupDialogReady = false;

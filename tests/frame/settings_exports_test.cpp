@@ -43,7 +43,13 @@ TEST_CASE("each flag of initTqUI saves and loads its own group") {
 }
 
 TEST_CASE("releaseTqUI needs a root, and follows the latest flags") {
+    const auto changeAll = [] {
+        g_searchPathList = {"C:\\Fonts"};
+        g_replaceFontSettings.trueTypeFont = "Arial";
+        g_penWidths[1].width += 1;
+    };
     initTqUI(nullptr, "", 7);
+    changeAll();
     releaseTqUI();
     CHECK(storedGroups() == 0);
 
@@ -51,10 +57,12 @@ TEST_CASE("releaseTqUI needs a root, and follows the latest flags") {
     initTqUI(nullptr, "", 4);
     CHECK(g_registryRoot == kRoot);
     CHECK(g_currentPenSetName == "");
+    changeAll();
     releaseTqUI();
     CHECK(storedGroups() == 4);
-
-    g_penWidths[1].width = 2;
-    releaseTqUI();
     CHECK(storedWidth("Default") == 2);
+
+    g_penWidths[1].width = 3;
+    releaseTqUI();
+    CHECK(storedWidth("Default") == 3);
 }
