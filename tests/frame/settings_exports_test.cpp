@@ -2,11 +2,13 @@
 #include "settings/registry_root.h"
 #include "settings/replace_font_settings.h"
 #include "settings/search_path_list.h"
+#include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
 #include "support/registry_snapshot.h"
 #include "support/test.h"
 
 #include <tqui/library.h>
+#include <tqui/search_paths.h>
 
 #include <functional>
 
@@ -170,4 +172,13 @@ TEST_CASE("a release writes what changed, and keeps what it could not read") {
             CHECK((snapshotOf(expected.begin()->first) == expected));
         }
     }
+}
+
+TEST_CASE("OK in the search manager of a host that did not load the folders clears none of them") {
+    restore({{kPathsKey, kUnreadableFolders}});
+    const RegistrySnapshot before = storedSettings();
+    initTqUI(kRoot, "", TqUI::kReplaceFontSettings | TqUI::kPenSetSettings);
+    CHECK(runDialog([] { return showSearchManager(nullptr); }, pressButton(IDOK)) == TqUI::kOk);
+    releaseTqUI();
+    CHECK((storedSettings() == before));
 }
