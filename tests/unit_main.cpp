@@ -19,6 +19,7 @@ void resetPrinting() {
     g_minPenWidth = 0;
     g_usePenWidth = false;
     g_currentPenSetName.Empty();
+    g_savedPenSet = {};
     g_printSetupDialog.FreeDeviceMemory();
     g_printSetupDialog.m_pd = CPrintDialog(/*setupOnly=*/true).m_pd;
     g_printSetupDialogReady = false;
@@ -31,6 +32,7 @@ void resetLibrary() {
     g_initFlags = 0;
     g_initialised = false;
     g_searchPathList.clear();
+    g_savedSearchPaths.clear();
     std::destroy_at(&g_replaceFontSettings); // Its lock cannot be assigned.
     std::construct_at(&g_replaceFontSettings);
     g_languageTable.clear();

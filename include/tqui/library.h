@@ -21,8 +21,9 @@ enum SettingsGroup : int {
 /// `reserved` has no effect. Every other export works without this call, on the defaults.
 TQUI_FUNCTION void initTqUI(const char* registryRoot, const char* reserved, int flags);
 
-/// Saves the groups of the latest initTqUI call, provided that some call has named a root. Nothing is freed:
-/// the library stays usable, and another call saves again.
+/// Saves the groups of the latest initTqUI call, provided that some call has named a root. Of each group only
+/// what changed since it was loaded or last saved is written, since other applications share the values.
+/// Nothing is freed: the library stays usable, and another call saves again.
 TQUI_FUNCTION void releaseTqUI();
 
 /// The common application-data folder, without a trailing backslash. The text belongs to the library and

@@ -70,7 +70,8 @@ public:
 
     // The registry.
 
-    /// Loads the minimum width and the set that was current last; without one, plain pens as "Default".
+    /// Loads the minimum width and the set that was current last; without one, the set "Default", which has
+    /// plain pens when it is not stored.
     void init();
     /// Both save the table under the current name.
     void release();
@@ -78,8 +79,10 @@ public:
 
     /// Reads a stored set into a table. False, with plain pens in the table, when there is no such set.
     bool ReadColorSets(tagPENWIDTHS* table, const CString& name);
-    /// Makes the name current ("Default" for an empty one), runs CheckMinWidth, and stores the name, the
-    /// minimum width and the table. A name that is refused changes nothing.
+    /// Makes the name current ("Default" for an empty one). Unless the name, the minimum width and the table
+    /// are as init loaded them or the last save stored them, runs CheckMinWidth and stores all three; of a
+    /// set that is stored, only the pens that read otherwise are written. A name that is refused changes
+    /// nothing.
     void SaveColorSetsToName(const CString& name);
     /// The names of the stored sets; "Default" when there are none.
     void ReadAllPenColorSetsName(CStringArray& names);

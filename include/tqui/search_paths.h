@@ -21,6 +21,8 @@ public:
 
     /// Replaces the list by the stored one, of at most 1000 folders, and hands it to TqIO.
     void readFromRegistry();
+    /// Stores the list, unless it is as it was last read or written. Only the folders that changed are
+    /// written, and a stored value that cannot be read is kept unless the list now reaches its place.
     void writeToRegistry();
 
     /// Hands the list to TqIO, which keeps the folders that it has when the list is empty.

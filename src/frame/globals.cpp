@@ -26,9 +26,11 @@ PlotStyleSettings g_currentPlotStyle;
 CPrintDialog g_printSetupDialog(/*setupOnly=*/true);
 CString g_currentPenSetName;
 TqUI::PrintPenSet TqUI::g_printPenSet;
+SavedPenSet g_savedPenSet;
 
 // Settings.
 CStringArray g_searchPathList;
+CStringArray g_savedSearchPaths;
 TqUI::CSearchPaths TqUI::g_searchPaths;
 TqUI::CSystemInfo TqUI::g_systemInfo;
 CReplaceFontSettings g_replaceFontSettings;

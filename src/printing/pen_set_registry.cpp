@@ -49,10 +49,14 @@ bool readStoredPenSet(const CString& name, PenSpan pens) {
 void storePenSet(const CString& name, const PenTable& pens) {
     if (!isValidPenSetName(name))
         return;
+    PenTable stored;
+    const bool existed = readStoredPenSet(name, stored);
     const CRegKey key = CRegKey::create(keyOfSet(name));
     for (int i = 0; i < TqUI::kColorCount; ++i) {
-        key.writeDouble(widthValue(i), pens[i].width);
-        key.writeDword(colorValue(i), pens[i].colorIndex);
+        if (!existed || pens[i].width != stored[i].width)
+            key.writeDouble(widthValue(i), pens[i].width);
+        if (!existed || pens[i].colorIndex != stored[i].colorIndex)
+            key.writeDword(colorValue(i), pens[i].colorIndex);
     }
 }
 
@@ -66,8 +70,10 @@ CString storedCurrentPenSetName() {
 }
 
 bool storeCurrentPenSetName(const CString& name) {
-    return name.IsEmpty() ? CRegKey::openForWriting(kKey).deleteValue(kCurrentName)
-                          : CRegKey::create(kKey).writeString(kCurrentName, name);
+    if (name.IsEmpty())
+        return CRegKey::openForWriting(kKey).deleteValue(kCurrentName);
+    return CRegKey::open(kKey).readString(kCurrentName) == name ||
+           CRegKey::create(kKey).writeString(kCurrentName, name);
 }
 
 std::optional<double> storedMinPenWidth() {
@@ -76,5 +82,6 @@ std::optional<double> storedMinPenWidth() {
 }
 
 void storeMinPenWidth(double inches) {
-    CRegKey::create(kKey).writeDouble(kMinWidth, inches);
+    if (storedMinPenWidth() != inches)
+        CRegKey::create(kKey).writeDouble(kMinWidth, inches);
 }

@@ -1,4 +1,6 @@
 // The pen sets in the registry. A name that isValidPenSetName refuses is that of no set and is never stored.
+// Other applications share them, so a store writes only the values that do not already read as what they are
+// to hold: a damaged value that reads so stays as it is. Only a set that is new is written whole.
 #pragma once
 
 #include "printing/pen_table.h"

@@ -20,6 +20,11 @@ bool g_printSetupDialogReady = false;
 
 namespace {
 
+/// The device widths are not stored.
+bool samePen(const TqUI::tagPENWIDTHS& left, const TqUI::tagPENWIDTHS& right) {
+    return left.width == right.width && left.colorIndex == right.colorIndex;
+}
+
 bool failWith(const char* message) {
     AfxMessageBox(message);
     return false;
@@ -99,8 +104,12 @@ CPrintDialog& PrintPenSet::getPrintSetDlg() {
 void PrintPenSet::init() {
     g_minPenWidth = storedMinPenWidth().value_or(g_minPenWidth);
     g_currentPenSetName = storedCurrentPenSetName();
-    if (!readStoredPenSet(g_currentPenSetName, g_penWidths))
+    if (!readStoredPenSet(g_currentPenSetName, g_penWidths)) {
+        // The pens go with the name, or a save would put plain pens over a stored "Default".
         g_currentPenSetName = kDefaultPenSetName;
+        readStoredPenSet(g_currentPenSetName, g_penWidths);
+    }
+    g_savedPenSet = {g_currentPenSetName, g_minPenWidth, g_penWidths};
 }
 
 void PrintPenSet::release() {
@@ -120,10 +129,16 @@ void PrintPenSet::SaveColorSetsToName(const CString& name) {
     if (!isValidPenSetName(setName))
         return;
     g_currentPenSetName = setName;
+    const SavedPenSet& saved = g_savedPenSet;
+    if (setName == saved.name && g_minPenWidth == saved.minWidth &&
+        std::ranges::equal(g_penWidths, saved.pens, samePen))
+        return;
     CheckMinWidth();
     storeMinPenWidth(g_minPenWidth);
-    if (storeCurrentPenSetName(setName))
+    if (storeCurrentPenSetName(setName)) {
         storePenSet(setName, g_penWidths);
+        g_savedPenSet = {setName, g_minPenWidth, g_penWidths};
+    }
 }
 
 void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
@@ -132,6 +147,8 @@ void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
 
 void PrintPenSet::DeleteColorSets(const CString& name) {
     deleteStoredPenSet(name);
+    if (name.EqualsNoCase(g_savedPenSet.name))
+        g_savedPenSet.name.Empty(); // So that saving it again stores it again.
 }
 
 void PrintPenSet::ExportPenSetsToFile(CFile& file) {

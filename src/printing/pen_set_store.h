@@ -9,6 +9,15 @@ extern double g_minPenWidth;
 extern bool g_usePenWidth;
 extern CString g_currentPenSetName;
 
+/// The current name, minimum width and pens as init read them or the last save stored them, and at first
+/// as they start. A save that finds them so writes nothing: other applications share the store.
+struct SavedPenSet {
+    CString name;
+    double minWidth = 0;
+    PenTable pens = plainPens();
+};
+extern SavedPenSet g_savedPenSet;
+
 extern CPrintDialog g_printSetupDialog;
 /// Whether the dialog has been filled from the default printer.
 extern bool g_printSetupDialogReady;

@@ -4,6 +4,8 @@
 
 #include <fx/registry.h>
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kArea = "Comm_ReplaceFonts";
@@ -23,19 +25,39 @@ constexpr std::pair<const char*, CString CReplaceFontSettings::*> kFonts[] = {
 } // namespace
 
 void CReplaceFontSettings::loadFromRegistry() {
-    const CRegKey key = CRegKey::open(g_registryRoot + kArea);
+    const CString path = g_registryRoot + kArea;
+    const CRegKey key = CRegKey::open(path);
+    m_stored = {path, {}, {}};
     if (!key)
         return;
-    for (const auto& [name, flag] : kFlags)
-        this->*flag = key.readBool(name).value_or(false);
-    for (const auto& [name, font] : kFonts)
-        this->*font = key.readString(name, kMaxNameLength).value_or(this->*font);
+    for (size_t i = 0; const auto& [name, flag] : kFlags)
+        this->*flag = m_stored.flags[i++] = key.readBool(name).value_or(false);
+    for (size_t i = 0; const auto& [name, font] : kFonts) {
+        const auto stored = key.readString(name, kMaxNameLength);
+        this->*font = stored.value_or(this->*font);
+        m_stored.fonts[i++] = stored.value_or("");
+    }
 }
 
-void CReplaceFontSettings::saveToRegistry() const {
-    const CRegKey key = CRegKey::create(g_registryRoot + kArea);
-    for (const auto& [name, flag] : kFlags)
-        key.writeBool(name, this->*flag);
-    for (const auto& [name, font] : kFonts)
-        key.writeString(name, this->*font);
+void CReplaceFontSettings::saveToRegistry() {
+    const CString path = g_registryRoot + kArea;
+    if (path != m_stored.key)
+        m_stored = {path, {}, {}};
+    // Created on the first change, so that saving what was loaded creates no key either.
+    std::optional<CRegKey> key;
+    const auto keyToWrite = [&]() -> const CRegKey& {
+        if (!key)
+            key.emplace(CRegKey::create(path));
+        return *key;
+    };
+    for (size_t i = 0; const auto& [name, flag] : kFlags) {
+        if (this->*flag != m_stored.flags[i] && keyToWrite().writeBool(name, this->*flag))
+            m_stored.flags[i] = this->*flag;
+        ++i;
+    }
+    for (size_t i = 0; const auto& [name, font] : kFonts) {
+        if (this->*font != m_stored.fonts[i] && keyToWrite().writeString(name, this->*font))
+            m_stored.fonts[i] = this->*font;
+        ++i;
+    }
 }

@@ -3,6 +3,7 @@
 #include <fx/critical_section.h>
 #include <fx/string.h>
 
+#include <array>
 #include <forward_list>
 
 /// The fonts that TqIO uses in place of those that it cannot find.
@@ -13,7 +14,9 @@ public:
 
     /// Changes nothing when the key is missing. In the key, a missing flag is off and a missing name is kept.
     void loadFromRegistry();
-    void saveToRegistry() const;
+    /// Writes the values that differ from what the key held when it was last loaded or saved, so that a value
+    /// that nobody changed stays as it is stored, however it is stored.
+    void saveToRegistry();
 
     /// The path of the SHX file that stands in for a missing font: the one chosen for it earlier, while that
     /// exists, or else, unless useReplaceFont is on, the one that the user chooses now. False, with `result`
@@ -37,10 +40,19 @@ private:
         CString path;
     };
 
+    /// The key that was last loaded or saved, and what its values read as then: a missing flag as off and a
+    /// missing name as empty. In any other key every value reads so.
+    struct Stored {
+        CString key;
+        std::array<bool, 2> flags{};
+        std::array<CString, 3> fonts{};
+    };
+
     /// Held while askReplacement runs, so that the user is asked one question at a time.
     CCriticalSection m_lock;
     /// Newest first.
     std::forward_list<Replacement> m_replacements;
+    Stored m_stored;
 };
 
 extern CReplaceFontSettings g_replaceFontSettings;

@@ -3,6 +3,7 @@
 #include "conversion/layer_options.h"
 #include "conversion/log_files.h"
 #include "dialogs/sel_lan_dlg.h"
+#include "printing/pen_set_store.h"
 #include "printing/save_bmp_dlg.h"
 #include "resources/watermark_ids.h"
 #include "settings/registry_root.h"
@@ -94,6 +95,30 @@ TEST_CASE("damaged search directories, replacement fonts and language in the reg
         replaceFont(&drawing);
         runDialog([] { showSearchManager(nullptr); }, kCancel);
         runDialog([] { CSelLanDlg().DoModal(); }, kCancel);
+    });
+}
+
+TEST_CASE("a start and a release that change nothing leave damaged settings as they are") {
+    const auto load = [] { initTqUI(CString(g_registryRoot), nullptr, 7); };
+    const auto store = [&] {
+        load();
+        TqUI::g_searchPaths.getPaths() = {"C:\\fonts", "%SystemRoot%\\Fonts", "C:\\plans\\2"};
+        g_replaceFontSettings.useReplaceFont = true;
+        g_replaceFontSettings.smallFontFile = "small";
+        g_replaceFontSettings.bigFontFile = "big";
+        g_replaceFontSettings.trueTypeFont = "Arial";
+        g_penWidths[1] = {0.02, 0, 5};
+        g_penWidths[2] = {0.5, 0, 2};
+        TqUI::g_printPenSet.SetMinWidth(0.01);
+        g_currentPenSetName = "Fine";
+        releaseTqUI();
+    };
+    readDamagedRegistry(12, store, [&] {
+        // As in a process of its own, where a name that is missing keeps the empty one that it starts with.
+        std::destroy_at(&g_replaceFontSettings);
+        std::construct_at(&g_replaceFontSettings);
+        load();
+        releaseTqUI();
     });
 }
 

@@ -24,10 +24,14 @@ TEST_CASE("The replacement fonts are saved below the application's root") {
 
     const CRegKey key = CRegKey::open("Software\\Host\\Comm_ReplaceFonts");
     CHECK(key.readDword("useReplaceFont") == 1u);
-    CHECK(key.readDword("onlyUseTTF") == 0u);
+    CHECK_FALSE(key.hasValue("onlyUseTTF"));
     CHECK(key.readString("SmallFontFile") == CString("small"));
     CHECK(key.readString("BigFontFile") == CString("big"));
     CHECK(key.readString("TTFFont") == CString("Arial"));
+
+    settings.useReplaceFont = false;
+    settings.saveToRegistry();
+    CHECK(key.readDword("useReplaceFont") == 0u);
 }
 
 TEST_CASE("Loading the replacement fonts keeps all without a key, and with one only the missing names") {

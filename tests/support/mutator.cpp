@@ -1,17 +1,15 @@
 #include "support/mutator.h"
 
+#include "support/registry_snapshot.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 
 #include <fx/handle.h>
-#include <fx/registry.h>
 
 #include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <map>
-#include <stdexcept>
 
 namespace {
 
@@ -37,51 +35,6 @@ constexpr size_t kValueSizes[] = {0, 1, 3, 4, 7, 8, 9, 65, 5000};
 template <class T>
 std::string bytesOf(T value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
-struct Value {
-    DWORD type;
-    std::string bytes;
-
-    bool operator==(const Value&) const = default;
-};
-
-/// The values by key and by name.
-using RegistrySnapshot = std::map<CString, std::map<CString, Value>>;
-
-RegistrySnapshot snapshotOf(const CString& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyA(HKEY_CURRENT_USER, path, &key) != ERROR_SUCCESS)
-        return {};
-    const fx::ScopeExit close([key] { RegCloseKey(key); });
-
-    RegistrySnapshot snapshot{{path, {}}};
-    std::string bytes(1 << 16, '\0');
-    for (DWORD index = 0;; ++index) {
-        char name[MAX_PATH];
-        DWORD nameSize = sizeof name, type = REG_NONE, size = static_cast<DWORD>(bytes.size());
-        const LSTATUS status = RegEnumValueA(key, index, name, &nameSize, nullptr, &type,
-                                             reinterpret_cast<BYTE*>(bytes.data()), &size);
-        if (status == ERROR_NO_MORE_ITEMS)
-            break;
-        if (status != ERROR_SUCCESS)
-            throw std::runtime_error("cannot list a registry key");
-        snapshot[path][name] = {type, bytes.substr(0, size)};
-    }
-    for (const CString& subkey : CRegKey::open(path).subkeyNames())
-        snapshot.merge(snapshotOf(path + '\\' + subkey));
-    return snapshot;
-}
-
-void restore(const RegistrySnapshot& snapshot) {
-    for (const auto& [path, values] : snapshot) {
-        HKEY key = nullptr;
-        REQUIRE(RegCreateKeyA(HKEY_CURRENT_USER, path, &key) == ERROR_SUCCESS);
-        for (const auto& [name, value] : values)
-            RegSetValueExA(key, name, 0, value.type, reinterpret_cast<const BYTE*>(value.bytes.data()),
-                           static_cast<DWORD>(value.bytes.size()));
-        RegCloseKey(key);
-    }
 }
 
 /// While it lives, a crash or a hang ends the program with a line that tells how to run the case again.

@@ -78,6 +78,13 @@ bool CRegKey::hasValue(const char* name) const {
     return m_key && RegQueryValueExA(m_key, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
+std::optional<DWORD> CRegKey::valueType(const char* name) const {
+    DWORD type = REG_NONE;
+    return m_key && RegQueryValueExA(m_key, name, nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS
+               ? std::optional(type)
+               : std::nullopt;
+}
+
 std::optional<DWORD> CRegKey::readDword(const char* name) const {
     return queryScalar<DWORD>(m_key, name, REG_DWORD);
 }
@@ -117,8 +124,8 @@ bool CRegKey::writeBool(const char* name, bool value) const {
     return writeDword(name, value ? 1 : 0);
 }
 
-bool CRegKey::writeString(const char* name, const CString& value) const {
-    return set(m_key, name, REG_SZ, value.GetString(), value.GetLength() + 1);
+bool CRegKey::writeString(const char* name, const CString& value, DWORD type) const {
+    return set(m_key, name, type, value.GetString(), value.GetLength() + 1);
 }
 
 bool CRegKey::writeBinary(const char* name, std::span<const BYTE> value) const {

@@ -22,6 +22,7 @@ public:
 
     // A value that is missing, or of another type or size, reads as nothing.
     bool hasValue(const char* name) const;
+    std::optional<DWORD> valueType(const char* name) const;
     std::optional<DWORD> readDword(const char* name) const;
     /// A DWORD that is not 0 is true.
     std::optional<bool> readBool(const char* name) const;
@@ -35,7 +36,8 @@ public:
 
     bool writeDword(const char* name, DWORD value) const;
     bool writeBool(const char* name, bool value) const;
-    bool writeString(const char* name, const CString& value) const;
+    /// `type` is REG_SZ or REG_EXPAND_SZ.
+    bool writeString(const char* name, const CString& value, DWORD type = REG_SZ) const;
     bool writeBinary(const char* name, std::span<const BYTE> value) const;
     bool writeDouble(const char* name, double value) const;
     bool writeFloat(const char* name, float value) const;
