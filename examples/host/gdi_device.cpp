@@ -24,7 +24,9 @@ COLORREF inColorMode(COLORREF color, int mode) {
         return (color & kWhite) == kWhite ? kWhite : RGB(0, 0, 0);
     if (mode != kGreyLevels)
         return color;
-    const int grey = (299 * GetRValue(color) + 587 * GetGValue(color) + 114 * GetBValue(color)) / 1000;
+    // In doubles, not integers: for a few colours the preview's level is one less.
+    const auto grey =
+        static_cast<BYTE>(0.299 * GetRValue(color) + 0.587 * GetGValue(color) + 0.114 * GetBValue(color));
     return RGB(grey, grey, grey);
 }
 

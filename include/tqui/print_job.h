@@ -2,8 +2,8 @@
 //
 // The host does the printing: from the record; from the printer of TqUI::g_printPenSet.getPrintSetDlg(),
 // whose device mode holds the number of copies (dmCopies of the DEVMODEA in m_pd.hDevMode, not m_pd.nCopies),
-// so that a context from its CreatePrinterDC prints them; and from the plot style that the dialog keeps
-// below the host's registry root, in "PrintCfg\plot". The host loads that style itself, with
+// which a context from its CreatePrinterDC hands to the printer's driver; and from the plot style that the
+// dialog keeps below the host's registry root, in "PrintCfg\plot". The host loads that style itself, with
 // loadPlotStyleDialogFromRegistry, and prints with the record that it fills even when it returns false: until
 // the user confirms a plot style none is stored, and the record then has the defaults in black, as the
 // preview shows them. currentPlotStyle() is no stand-in: a false load leaves it as it was, in true colours
@@ -61,17 +61,21 @@ struct PrintJobParams {
     double paperHeight = 0;
     /// The library never touches the reserved fields.
     double reserved1[2] = {};
-    /// Printer pixels per drawing unit.
+    /// Printer pixels per drawing unit. TqIO renders selectedArea onto a page of its width times scale by
+    /// its height times scale printer pixels, y upwards from the lower-left corner (see <tqio/tqio.h>).
     double scale = 0;
-    /// How far the turned area is moved right and up from the top-left corner of the printable part, in
-    /// printer pixels. A centred print has a negative offsetY.
+    /// Where the turned page's top-left corner lies from that of the printable part, in printer pixels:
+    /// offsetX to the right and offsetY upwards. In a printer's context, whose origin is the printable
+    /// part's top-left corner and whose y runs down, the page's corner is at (offsetX, -offsetY).
     int32_t offsetX = 0;
     int32_t offsetY = 0;
-    /// Quarter turns counter-clockwise. Any value but 1, 2 and 3 means none.
+    /// Quarter turns counter-clockwise of the page about its centre, before the offsets place it. Any value
+    /// but 1, 2 and 3 means none.
     int32_t rotation = 0;
     int32_t reserved2 = 0;
 
-    /// What the check box starts with, and then the user's choice.
+    /// What the check box starts with, and then the user's choice. The library writes no file: the host
+    /// asks for a file name and hands it to StartDoc as lpszOutput.
     bool printToFile = false;
     /// Gets WM_PRINT_AREA_CHANGED. May be null.
     CWnd* hostWindow = nullptr;
