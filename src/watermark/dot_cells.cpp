@@ -1,0 +1,45 @@
+#include "watermark/dot_cells.h"
+
+#include "util/truncate.h"
+
+#include <cmath>
+
+namespace {
+
+/// In device units. Far below a pixel, and safe from the truncation of coordinates joining distant pixels.
+constexpr double kLargestDotSide = 0.25;
+
+/// The cells that a stretch reaches into, by their lower ends; one for a stretch of no length.
+std::pair<int64_t, int64_t> cellsOf(Interval stretch) {
+    const int64_t first = truncateToInt(std::floor(stretch.low));
+    return {first, std::max<int64_t>(first, truncateToInt(std::ceil(stretch.high)) - 1)};
+}
+
+uint64_t keyOf(int64_t column, int64_t row) {
+    return uint64_t{static_cast<uint32_t>(column)} << 32 | static_cast<uint32_t>(row);
+}
+
+} // namespace
+
+bool DotCells::isDot(const Box2D& box) {
+    return !box.isEmpty() && std::max(box.x.length(), box.y.length()) < kLargestDotSide;
+}
+
+void DotCells::add(const Box2D& box) {
+    const auto [firstColumn, lastColumn] = cellsOf(box.x);
+    const auto [firstRow, lastRow] = cellsOf(box.y);
+    for (int64_t column = firstColumn; column <= lastColumn; ++column) {
+        for (int64_t row = firstRow; row <= lastRow; ++row) {
+            const Box2D cell{{static_cast<double>(column), column + 1.0},
+                             {static_cast<double>(row), row + 1.0}};
+            const Box2D part = box & cell;
+            if (part.isEmpty())
+                continue;
+            const auto [known, isNew] = m_dotOfCell.try_emplace(keyOf(column, row), m_dots.size());
+            if (isNew)
+                m_dots.push_back(part);
+            else
+                m_dots[known->second] = m_dots[known->second] | part;
+        }
+    }
+}
