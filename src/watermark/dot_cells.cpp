@@ -6,13 +6,14 @@
 
 namespace {
 
-/// In device units. Far below a pixel, and safe from the truncation of coordinates joining distant pixels.
-constexpr double kLargestDotSide = 0.25;
-
-/// The cells that a stretch reaches into, by their lower ends; one for a stretch of no length.
+/// The cells that a stretch reaches into, by the numbers of their lower ends; one for a stretch of no length.
 std::pair<int64_t, int64_t> cellsOf(Interval stretch) {
-    const int64_t first = truncateToInt(std::floor(stretch.low));
-    return {first, std::max<int64_t>(first, truncateToInt(std::ceil(stretch.high)) - 1)};
+    const int64_t first = truncateToInt(std::floor(stretch.low / DotCells::kSide));
+    return {first, std::max<int64_t>(first, truncateToInt(std::ceil(stretch.high / DotCells::kSide)) - 1)};
+}
+
+Interval cell(int64_t number) {
+    return {static_cast<double>(number) * DotCells::kSide, static_cast<double>(number + 1) * DotCells::kSide};
 }
 
 uint64_t keyOf(int64_t column, int64_t row) {
@@ -22,7 +23,7 @@ uint64_t keyOf(int64_t column, int64_t row) {
 } // namespace
 
 bool DotCells::isDot(const Box2D& box) {
-    return !box.isEmpty() && std::max(box.x.length(), box.y.length()) < kLargestDotSide;
+    return !box.isEmpty() && std::max(box.x.length(), box.y.length()) < kSide;
 }
 
 void DotCells::add(const Box2D& box) {
@@ -30,9 +31,7 @@ void DotCells::add(const Box2D& box) {
     const auto [firstRow, lastRow] = cellsOf(box.y);
     for (int64_t column = firstColumn; column <= lastColumn; ++column) {
         for (int64_t row = firstRow; row <= lastRow; ++row) {
-            const Box2D cell{{static_cast<double>(column), column + 1.0},
-                             {static_cast<double>(row), row + 1.0}};
-            const Box2D part = box & cell;
+            const Box2D part = box & Box2D{cell(column), cell(row)};
             if (part.isEmpty())
                 continue;
             const auto [known, isNew] = m_dotOfCell.try_emplace(keyOf(column, row), m_dots.size());

@@ -7,12 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
-/// Gathers small boxes into the cells of a grid of unit squares, as the part of each cell that they cover. A
-/// cell gives one dot however many boxes it takes, so there are never more dots than cells that ink reaches.
+/// Gathers boxes far smaller than a unit into the cells of a grid of squares as small as they, as the part of
+/// each cell that they cover. A cell gives one dot however many boxes it takes, so there are never more dots
+/// than cells that ink reaches.
 class DotCells {
 public:
-    /// Whether a piece in this box is so small that its shape cannot show: whatever it is, it lights one
-    /// pixel, or the few that meet at a corner.
+    /// The side of a cell, and the larger side below which a piece is a dot, in device units: on a bitmap a
+    /// quarter of a pixel, which a piece lights whatever its shape; on a host's device, whose unit is a
+    /// point, two pixels at 600 dots per inch.
+    static constexpr double kSide = 0.25;
+
+    /// Whether a piece in this box is so small that its shape cannot show.
     static bool isDot(const Box2D& box);
 
     /// Takes a box that is a dot.

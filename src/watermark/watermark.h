@@ -4,15 +4,18 @@
 #include "watermark/watermark_settings.h"
 
 #include <ctime>
+#include <memory>
+#include <optional>
 
 class CDwgExport;
 class CMatrix2D;
 class CMemoryStream;
+class Stamp;
 
 /// One watermark: its settings, and the geometry that was last built from them.
 class CWaterMark : public WaterMarkSettings {
 public:
-    CWaterMark() = default;
+    CWaterMark();
     CWaterMark(const CWaterMark&) = delete;
     /// Copies the settings alone; the geometry stays this record's own.
     CWaterMark& operator=(const CWaterMark& other);
@@ -71,10 +74,15 @@ public:
 
 private:
     void freeTriangleStrips();
+    void forgetPlacement();
 
     CString m_outlineText;
     CLinkedList<CGlyphOutline> m_glyphs;
     CLinkedList<gpc_tristrip> m_strips;
+    // What a draw works out, and the draws of the other bands of a page reuse, until the outline changes: its
+    // size once its lower left corner is at (0, 0), and its geometry at the latest scale.
+    std::optional<Point2D> m_extent;
+    std::unique_ptr<Stamp> m_stamp;
     CString m_builtFileName;
     CString m_builtLayoutName;
 };
