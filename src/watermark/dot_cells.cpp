@@ -6,16 +6,6 @@
 
 namespace {
 
-/// The cells that a stretch reaches into, by the numbers of their lower ends; one for a stretch of no length.
-std::pair<int64_t, int64_t> cellsOf(Interval stretch) {
-    const int64_t first = truncateToInt(std::floor(stretch.low / DotCells::kSide));
-    return {first, std::max<int64_t>(first, truncateToInt(std::ceil(stretch.high / DotCells::kSide)) - 1)};
-}
-
-Interval cell(int64_t number) {
-    return {static_cast<double>(number) * DotCells::kSide, static_cast<double>(number + 1) * DotCells::kSide};
-}
-
 uint64_t keyOf(int64_t column, int64_t row) {
     return uint64_t{static_cast<uint32_t>(column)} << 32 | static_cast<uint32_t>(row);
 }
@@ -23,7 +13,7 @@ uint64_t keyOf(int64_t column, int64_t row) {
 } // namespace
 
 bool DotCells::isDot(const Box2D& box) {
-    return !box.isEmpty() && std::max(box.x.length(), box.y.length()) < kSide;
+    return !box.isEmpty() && std::max(box.x.length(), box.y.length()) < kLargestDot;
 }
 
 void DotCells::add(const Box2D& box) {
@@ -41,4 +31,13 @@ void DotCells::add(const Box2D& box) {
                 m_dots[known->second] = m_dots[known->second] | part;
         }
     }
+}
+
+std::pair<int64_t, int64_t> DotCells::cellsOf(Interval stretch) const {
+    const int64_t first = truncateToInt(std::floor(stretch.low / m_side));
+    return {first, std::max<int64_t>(first, truncateToInt(std::ceil(stretch.high / m_side)) - 1)};
+}
+
+Interval DotCells::cell(int64_t number) const {
+    return {static_cast<double>(number) * m_side, static_cast<double>(number + 1) * m_side};
 }

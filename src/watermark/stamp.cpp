@@ -25,9 +25,11 @@ Box2D boxOf(const gpc_tristrip& ofGlyph) {
 
 } // namespace
 
-Stamp::Stamp(const CWaterMark& mark, double scale, Style style, bool sendsBlanks)
-    : m_scale(scale), m_style(style), m_sendsBlanks(sendsBlanks) {
-    DotCells cells;
+Stamp::Stamp(const CWaterMark& mark, double scale, Style style, Target target)
+    : m_scale(scale), m_style(style), m_target(target) {
+    // A pixel shows one dot at the most; a host may print a point with many.
+    DotCells cells(target == Target::Bitmap ? 1.0 : DotCells::kLargestDot);
+    const bool sendsBlanks = target == Target::HostDevice;
     const auto take = [&](const auto& piece, auto& pieces, const Box2D& box) {
         if (DotCells::isDot(box * scale))
             cells.add(box * scale);

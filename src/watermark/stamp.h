@@ -16,12 +16,14 @@ class CWaterMark;
 class Stamp {
 public:
     enum class Style { Polygons, Triangles, Lines };
+    /// Where the copies go: a host's device, which gets a call without polygons for a glyph without points,
+    /// and whose unit may be many pixels; or a bitmap of the library's own, whose unit is a pixel.
+    enum class Target { HostDevice, Bitmap };
 
-    /// With `sendsBlanks`, a glyph without points is sent as a call without polygons.
-    Stamp(const CWaterMark& mark, double scale, Style style, bool sendsBlanks);
+    Stamp(const CWaterMark& mark, double scale, Style style, Target target);
 
-    bool isFor(double scale, Style style, bool sendsBlanks) const {
-        return scale == m_scale && style == m_style && sendsBlanks == m_sendsBlanks;
+    bool isFor(double scale, Style style, Target target) const {
+        return scale == m_scale && style == m_style && target == m_target;
     }
 
     /// Sends the copy whose lower left corner is at `origin`, without what lies wholly outside `visible`.
@@ -47,7 +49,7 @@ private:
 
     double m_scale;
     Style m_style;
-    bool m_sendsBlanks;
+    Target m_target;
     std::vector<Placed<CGlyphOutline>> m_glyphs;
     std::vector<Placed<gpc_tristrip>> m_strips;
     std::vector<Box2D> m_dots;

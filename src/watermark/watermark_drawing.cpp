@@ -45,10 +45,12 @@ bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, doubl
     device->setEntityColor(Color);
     using enum Stamp::Style;
     const Stamp::Style style = !Fill ? Lines : device->canFill() ? Polygons : Triangles;
-    // Where nothing is left out, the device is the host's, which gets every call that it always got.
+    // Only a draw onto a bitmap of the library's own leaves out what cannot show; a host's device gets it
+    // all.
     const bool leavesOut = visible.x.low > -INFINITY || visible.y.low > -INFINITY;
-    if (!m_stamp || !m_stamp->isFor(factor, style, !leavesOut))
-        m_stamp = std::make_unique<Stamp>(*this, factor, style, !leavesOut);
+    const Stamp::Target target = leavesOut ? Stamp::Target::Bitmap : Stamp::Target::HostDevice;
+    if (!m_stamp || !m_stamp->isFor(factor, style, target))
+        m_stamp = std::make_unique<Stamp>(*this, factor, style, target);
     const Size2D page{static_cast<double>(width), static_cast<double>(height)};
     const Size2D size{extent.x * factor, extent.y * factor};
     forEachOrigin(Mode, page, size, Margin * scale + 1.0, [&](Point2D origin) {
