@@ -25,7 +25,9 @@ struct Interval {
     double high = std::numeric_limits<double>::infinity();
 
     /// Holds nothing, and takes the first value that widens it.
-    static constexpr Interval none() { return {-Interval().low, -Interval().high}; }
+    static constexpr Interval none() {
+        return {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    }
 
     bool overlaps(Interval other) const { return low <= other.high && other.low <= high; }
     bool isEmpty() const { return high < low; }
@@ -35,6 +37,7 @@ struct Interval {
         high = std::max(high, value);
     }
     Interval operator+(double shift) const { return {low + shift, high + shift}; }
+    /// By a factor that is not negative.
     Interval operator*(double factor) const { return {low * factor, high * factor}; }
     Interval operator&(Interval other) const {
         return {std::max(low, other.low), std::min(high, other.high)};

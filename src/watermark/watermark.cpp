@@ -31,7 +31,7 @@ CWaterMark& CWaterMark::operator=(const CWaterMark& other) {
     return *this;
 }
 
-// Here, where the stamp is known.
+// Defined where Stamp is complete, which the pointer to one needs.
 CWaterMark::CWaterMark() = default;
 
 CWaterMark::~CWaterMark() {

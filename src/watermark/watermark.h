@@ -66,8 +66,9 @@ public:
 
     /// Draws one entity on an output of `width` by `height` device units, of which a point is `scale`. False,
     /// before the device is called, when the text has no outline or SameScale lacks a page height.
-    /// What lies wholly outside `visible` is left out. Glyphs far below a device unit are drawn as the dots
-    /// that they cover.
+    /// Glyphs far below a device unit are drawn as the dots that they cover. A draw that is given what can
+    /// show is one onto a bitmap of the library's own, a pixel to the unit, and leaves out what lies wholly
+    /// outside `visible`.
     bool draw(CDwgExport* device, uint32_t width, uint32_t height, double scale, const Box2D& visible = {});
     /// Draws onto a context whose y points up. False only when the reference page has no area.
     bool renderToDC(HDC dc, uint32_t width, uint32_t height);
