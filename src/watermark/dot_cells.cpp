@@ -21,14 +21,14 @@ void DotCells::add(const Box2D& box) {
     const auto [firstRow, lastRow] = cellsOf(box.y);
     for (int64_t column = firstColumn; column <= lastColumn; ++column) {
         for (int64_t row = firstRow; row <= lastRow; ++row) {
-            const Box2D part = box & Box2D{cell(column), cell(row)};
-            if (part.isEmpty())
+            const Box2D covered = box & Box2D{cell(column), cell(row)};
+            if (covered.isEmpty())
                 continue;
             const auto [known, isNew] = m_dotOfCell.try_emplace(keyOf(column, row), m_dots.size());
             if (isNew)
-                m_dots.push_back(part);
+                m_dots.push_back(covered);
             else
-                m_dots[known->second] = m_dots[known->second] | part;
+                m_dots[known->second] = m_dots[known->second] | covered;
         }
     }
 }

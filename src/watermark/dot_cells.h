@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-/// Gathers boxes far smaller than a unit into the cells of a grid of squares, as the part of each cell that
-/// they cover. A cell gives one dot however many boxes it takes, so there are never more dots than cells that
-/// ink reaches.
+/// Gathers boxes far smaller than a unit into the cells of a grid of squares, as what they cover of each
+/// cell. A cell gives one dot however many boxes it takes, so there are never more dots than cells that ink
+/// reaches.
 class DotCells {
 public:
     /// The larger side below which a piece is a dot, in device units: a quarter of a pixel on a bitmap, which
