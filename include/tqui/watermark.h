@@ -22,7 +22,10 @@ TQUI_FUNCTION WaterMarkHandle createWaterMarkSettingFromFile(const char* path);
 
 /// Sends each watermark to a device as one entity, on a page of `width` by `height` units whose y points up.
 /// A point of a watermark's lengths is one unit. The device needs beginEntity, endEntity, setColor, canFill,
-/// moveTo, lineTo, drawPolygon and drawPolyPolygon; beginDraw and endDraw are left to the caller.
+/// moveTo, lineTo, drawPolygon and drawPolyPolygon; beginDraw and endDraw are left to the caller. Glyphs
+/// smaller than a quarter of a unit come as what they cover of the squares of a grid of quarter units: as the
+/// glyphs would, each a polygon of five points (those of one copy in one drawPolyPolygon), two triangles or a
+/// closed line.
 ///
 /// kOk, or kFailed for a null handle or device and when any watermark cannot be drawn, as a blank one cannot.
 TQUI_FUNCTION int drawWaterMark(WaterMarkHandle handle, CDwgExport* device, unsigned width, unsigned height,

@@ -2,6 +2,7 @@
 
 #include "util/angles.h"
 #include "watermark/matrix_2d.h"
+#include "watermark/stamp.h"
 #include "watermark/text_layout.h"
 #include "watermark/text_macros.h"
 
@@ -29,6 +30,9 @@ CWaterMark& CWaterMark::operator=(const CWaterMark& other) {
     WaterMarkSettings::operator=(other);
     return *this;
 }
+
+// Defined where Stamp is complete, which the pointer to one needs.
+CWaterMark::CWaterMark() = default;
 
 CWaterMark::~CWaterMark() {
     freeTriangleStrips();
@@ -90,22 +94,33 @@ bool CWaterMark::buildTriangleStrips() {
 }
 
 void CWaterMark::freeTriangleStrips() {
+    forgetPlacement();
     for (gpc_tristrip& strips : m_strips)
         gpc_free_tristrip(&strips);
     m_strips.removeAll();
 }
 
+void CWaterMark::forgetPlacement() {
+    m_extent.reset();
+    m_stamp.reset();
+}
+
 void CWaterMark::clearOutline() {
+    forgetPlacement();
     m_outlineText.Empty();
     m_glyphs.removeAll();
 }
 
 void CWaterMark::transform(const CMatrix2D& matrix) {
+    forgetPlacement();
     forEachPoint(m_glyphs,
                  [&](Point2D& point) { matrix.transformPoint(point.x, point.y, &point.x, &point.y); });
 }
 
 void CWaterMark::translate(double dx, double dy) {
+    if (dx == 0 && dy == 0)
+        return;
+    forgetPlacement();
     const auto move = [&](Point2D& point) { point = point + Point2D{dx, dy}; };
     forEachPoint(m_glyphs, move);
     for (const gpc_tristrip& ofGlyph : m_strips)

@@ -4,15 +4,18 @@
 #include "watermark/watermark_settings.h"
 
 #include <ctime>
+#include <memory>
+#include <optional>
 
 class CDwgExport;
 class CMatrix2D;
 class CMemoryStream;
+class Stamp;
 
 /// One watermark: its settings, and the geometry that was last built from them.
 class CWaterMark : public WaterMarkSettings {
 public:
-    CWaterMark() = default;
+    CWaterMark();
     CWaterMark(const CWaterMark&) = delete;
     /// Copies the settings alone; the geometry stays this record's own.
     CWaterMark& operator=(const CWaterMark& other);
@@ -63,17 +66,24 @@ public:
 
     /// Draws one entity on an output of `width` by `height` device units, of which a point is `scale`. False,
     /// before the device is called, when the text has no outline or SameScale lacks a page height.
-    /// Copies that lie wholly outside `visibleY` are left out.
-    bool draw(CDwgExport* device, uint32_t width, uint32_t height, double scale, Interval visibleY = {});
+    /// Glyphs far below a device unit are drawn as the dots that they cover. A draw that is given what can
+    /// show is one onto a bitmap of the library's own, a pixel to the unit, and leaves out what lies wholly
+    /// outside `visible`.
+    bool draw(CDwgExport* device, uint32_t width, uint32_t height, double scale, const Box2D& visible = {});
     /// Draws onto a context whose y points up. False only when the reference page has no area.
     bool renderToDC(HDC dc, uint32_t width, uint32_t height);
 
 private:
     void freeTriangleStrips();
+    void forgetPlacement();
 
     CString m_outlineText;
     CLinkedList<CGlyphOutline> m_glyphs;
     CLinkedList<gpc_tristrip> m_strips;
+    // What a draw works out, and the draws of the other bands of a page reuse, until the outline changes: its
+    // size once its lower left corner is at (0, 0), and its geometry at the latest scale.
+    std::optional<Point2D> m_extent;
+    std::unique_ptr<Stamp> m_stamp;
     CString m_builtFileName;
     CString m_builtLayoutName;
 };

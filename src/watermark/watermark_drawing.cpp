@@ -2,96 +2,39 @@
 
 #include "imaging/print_device.h"
 #include "watermark/placement.h"
-
-#include <tqio/dwg_export.h>
+#include "watermark/stamp.h"
 
 namespace {
 
-/// Sends copies of a watermark's geometry, at one scale, to a device.
-class Stamp {
-public:
-    /// The ways to send a copy whose lower left corner is at the given point.
-    using Style = void (Stamp::*)(Point2D);
-
-    Stamp(const CWaterMark& mark, CDwgExport& device, double scale)
-        : m_mark(mark), m_device(device), m_scale(scale) {}
-
-    void polygons(Point2D origin) {
-        for (const CGlyphOutline& glyph : m_mark.glyphs()) {
-            m_vertices.clear();
-            m_counts.clear();
-            for (const GlyphContour& contour : glyph.contours()) {
-                for (const Point2D point : contour)
-                    m_vertices.push_back(place(point, origin));
-                if (contour.getSize() > 0)
-                    m_counts.push_back(contour.getSize());
-            }
-            m_device.drawPolyPolygon(m_vertices.data(), m_counts.data(),
-                                     static_cast<uint32_t>(m_counts.size()));
-        }
-    }
-
-    void triangles(Point2D origin) {
-        for (const gpc_tristrip& ofGlyph : m_mark.strips()) {
-            for (const gpc_vertex_list& strip : ofGlyph.strips()) {
-                const auto points = strip.vertices();
-                for (size_t i = 2; i < points.size(); ++i) {
-                    const ExportVertex triangle[] = {place(points[i - 2], origin),
-                                                     place(points[i - 1], origin), place(points[i], origin)};
-                    m_device.drawPolygon(0, 2, triangle);
-                }
-            }
-        }
-    }
-
-    void lines(Point2D origin) {
-        for (const CGlyphOutline& glyph : m_mark.glyphs()) {
-            for (const GlyphContour& contour : glyph.contours()) {
-                for (const Point2D& point : contour) {
-                    const ExportVertex vertex = place(point, origin);
-                    if (&point == contour.begin())
-                        m_device.moveTo(vertex.x, vertex.y, 0);
-                    else
-                        m_device.lineTo(vertex.x, vertex.y, 0);
-                }
-            }
-        }
-    }
-
-private:
-    ExportVertex place(Point2D point, Point2D origin) const {
-        return {point.x * m_scale + origin.x, point.y * m_scale + origin.y};
-    }
-
-    const CWaterMark& m_mark;
-    CDwgExport& m_device;
-    double m_scale;
-    std::vector<ExportVertex> m_vertices;
-    std::vector<int32_t> m_counts;
-};
-
-/// The logical y that can show on a context, with room for the rounding of coordinates.
-Interval visibleRows(HDC dc) {
+/// What can show on a context, in logical units, with room for the rounding of coordinates.
+Box2D visibleArea(HDC dc) {
     constexpr double kSlack = 2;
     RECT box;
     if (GetClipBox(dc, &box) == ERROR)
         return {};
-    return {std::min(box.top, box.bottom) - kSlack, std::max(box.top, box.bottom) + kSlack};
+    return {{std::min(box.left, box.right) - kSlack, std::max(box.left, box.right) + kSlack},
+            {std::min(box.top, box.bottom) - kSlack, std::max(box.top, box.bottom) + kSlack}};
 }
 
 } // namespace
 
-bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, double scale, Interval visibleY) {
+bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, double scale,
+                      const Box2D& visible) {
     if (isOutlineEmpty() && !buildOutline())
         return false;
-    Point2D low, high;
-    bool noPoint = true;
-    getBounds(low.x, low.y, high.x, high.y, noPoint);
-    if (noPoint || (SameScale && PageHeight == 0))
+    if (SameScale && PageHeight == 0)
         return false;
-    translate(-low.x, -low.y);
+    if (!m_extent) {
+        Point2D low, high;
+        bool noPoint = true;
+        getBounds(low.x, low.y, high.x, high.y, noPoint);
+        if (noPoint)
+            return false;
+        translate(-low.x, -low.y);
+        m_extent = high - low;
+    }
 
-    const Point2D extent = high - low;
+    const Point2D extent = *m_extent;
     const double wantedHeight =
         SameScale ? static_cast<double>(uint64_t{height} * CharHeight / PageHeight) : CharHeight * scale;
     if (wantedHeight <= 0 || extent.y <= 0)
@@ -100,15 +43,19 @@ bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, doubl
 
     device->beginEntity("Watermark", "0", "0", Color, "continue", 0, 0, 0, 0, 1);
     device->setEntityColor(Color);
-    Stamp stamp(*this, *device, factor);
-    const Stamp::Style style = !Fill               ? &Stamp::lines
-                               : device->canFill() ? &Stamp::polygons
-                                                   : &Stamp::triangles;
+    using enum Stamp::Style;
+    const Stamp::Style style = !Fill ? Lines : device->canFill() ? Polygons : Triangles;
+    // Only a draw onto a bitmap of the library's own leaves out what cannot show; a host's device gets it
+    // all.
+    const bool leavesOut = visible.x.low > -INFINITY || visible.y.low > -INFINITY;
+    const Stamp::Target target = leavesOut ? Stamp::Target::Bitmap : Stamp::Target::HostDevice;
+    if (!m_stamp || !m_stamp->isFor(factor, style, target))
+        m_stamp = std::make_unique<Stamp>(*this, factor, style, target);
     const Size2D page{static_cast<double>(width), static_cast<double>(height)};
     const Size2D size{extent.x * factor, extent.y * factor};
     forEachOrigin(Mode, page, size, Margin * scale + 1.0, [&](Point2D origin) {
-        if (visibleY.overlaps({origin.y, origin.y + size.height}))
-            (stamp.*style)(origin);
+        if (visible.overlaps({{origin.x, origin.x + size.width}, {origin.y, origin.y + size.height}}))
+            m_stamp->send(*device, origin, visible);
     });
     device->endEntity();
     return true;
@@ -121,6 +68,6 @@ bool CWaterMark::renderToDC(HDC dc, uint32_t width, uint32_t height) {
     device.setDC(dc);
     device.beginDraw(0, 0, 0, width, height, 0);
     const fx::ScopeExit endPage([&] { device.endDraw(); });
-    draw(&device, width, height, 1.0, visibleRows(dc));
+    draw(&device, width, height, 1.0, visibleArea(dc));
     return true;
 }

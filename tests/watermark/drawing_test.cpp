@@ -94,12 +94,21 @@ TEST_CASE("a watermark that cannot be drawn, or has no height, never reaches the
     }
 }
 
-TEST_CASE("drawing uses the outline that was built, without going back to the font") {
+TEST_CASE(
+    "drawing uses the outline that was built, without going back to the font, until it is built again") {
     CWaterMark mark;
     mark.Text = "A";
-    NotingDevice first, second;
+    NotingDevice first, second, rebuilt, larger;
     mark.draw(&first, 1224, 792, 1);
     mark.Text = "other";
     mark.draw(&second, 1224, 792, 1);
     CHECK(second.shapes == first.shapes);
+
+    REQUIRE(mark.buildOutline());
+    mark.draw(&rebuilt, 1224, 792, 1);
+    CHECK(rebuilt.polygonsPerCall.size() == 5);
+    mark.CharHeight *= 2;
+    mark.draw(&larger, 1224, 792, 1);
+    CHECK(larger.bounds().second.y - larger.bounds().first.y ==
+          doctest::Approx(2 * (rebuilt.bounds().second.y - rebuilt.bounds().first.y)));
 }

@@ -31,6 +31,45 @@ int drawOnto(const PixelCanvas& canvas, const Handle& handle, const char* path =
                              path, nullptr);
 }
 
+/// A host's device that counts the vertices it receives, and notes the box around them.
+class TallyingDevice : public CDwgExport {
+public:
+    explicit TallyingDevice(bool fills) : m_fills(fills) {}
+
+    size_t vertices = 0;
+    Point2D low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+
+    bool canFill() override { return m_fills; }
+    void moveTo(double x, double y, double) override { add({x, y}); }
+    void lineTo(double x, double y, double) override { add({x, y}); }
+    void drawPolygon(int32_t first, int32_t last, const ExportVertex* vertices) override {
+        for (int32_t i = first; i <= last; ++i)
+            add({vertices[i].x, vertices[i].y});
+    }
+    void drawPolyPolygon(const ExportVertex* vertices, const int32_t* counts, uint32_t polygons) override {
+        for (const int32_t count : std::span(counts, polygons))
+            for (const ExportVertex& vertex : std::span(std::exchange(vertices, vertices + count), count))
+                add({vertex.x, vertex.y});
+    }
+    void reserved4(ReservedArguments<56>) override {}
+
+private:
+    void add(Point2D point) {
+        ++vertices;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+
+    bool m_fills;
+};
+
+CString repeated(const char* text, int times) {
+    CString all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 } // namespace
 
 TEST_CASE("each handle rebuilds when the names differ from its own, and only then") {
@@ -126,4 +165,39 @@ TEST_CASE("a handle from a file needs one whole watermark") {
     CHECK(namesOf(handle->watermarks()) == CStringArray{"a"});
     CHECK_FALSE(createWaterMarkSettingFromFile(folder.write("short.wmk", bytes.substr(0, 82))));
     CHECK_FALSE(createWaterMarkSettingFromFile(nullptr));
+}
+
+TEST_CASE("a long turned text, far below a pixel, reaches the device as no more than the page can hold") {
+    // A line of glyphs that is turned is scaled down until its diagonal has the character height.
+    constexpr uint32_t kWidth = 120, kHeight = 80;
+    const WaterMarkSettings tiled{.Text = repeated("x", kMaxWaterMarkText),
+                                  .Mode = WaterMarkPosition::Tile,
+                                  .PageWidth = 612,
+                                  .Angle = 30};
+    WaterMarkSettings years = tiled;
+    years.Text = repeated("~yy~", kMaxWaterMarkText / 4);
+    WaterMarkSettings centred = tiled;
+    centred.Mode = WaterMarkPosition::Center;
+    for (const WaterMarkSettings& settings : {tiled, years, centred}) {
+        const Handle handle = handleOf({settings});
+        for (const bool fill : {true, false}) {
+            for (const bool fills : {true, false}) {
+                CAPTURE(static_cast<int>(settings.Mode));
+                CAPTURE(fill);
+                CAPTURE(fills);
+                handle->watermarks().getAt(0)->Fill = fill;
+                TallyingDevice device(fills);
+                REQUIRE(drawWaterMark(handle.get(), &device, kWidth, kHeight, nullptr, nullptr) == kOk);
+                CHECK(device.vertices <= kWidth * kHeight);
+                // The text keeps the height of its block: 80 * 72 / 792 = 7.
+                if (settings.Mode == WaterMarkPosition::Center) {
+                    CHECK(device.high.y - device.low.y == doctest::Approx(7));
+                    CHECK(device.low.y == doctest::Approx((kHeight - 7) / 2.0));
+                }
+            }
+        }
+    }
+    const PixelCanvas canvas(kWidth, kHeight);
+    REQUIRE(drawOnto(canvas, handleOf({tiled})) == kOk);
+    CHECK(canvas.count(colors::kWhite) < int{kWidth * kHeight});
 }
