@@ -15,8 +15,9 @@ struct LayerOptions;
 /// The stored rules, to be released with deleteLayerOptions; null when there are none.
 TQUI_FUNCTION LayerOptions* readLayerOptionsFromRegistry();
 
-/// Lets the user edit the stored rules, and stores them on OK. With `detach` the confirmed rules are also
-/// returned, to be released with deleteLayerOptions; in every other case the result is null.
+/// Lets the user edit the stored rules, and stores them on OK when they changed, with the catch-all rules "*"
+/// moved behind the others; rules that did not change keep their stored order. With `detach` the confirmed
+/// rules are also returned, to be released with deleteLayerOptions; in every other case the result is null.
 TQUI_FUNCTION LayerOptions* showLayerOptionsDlg(bool detach);
 
 /// Accepts null.

@@ -14,7 +14,7 @@ class CWatermarkListDlg;
 using WaterMarkHandle = CWatermarkListDlg*;
 
 /// The user's watermarks, of which there may be none. With `show` the user first edits them in the watermark
-/// manager, whose OK stores them; null when it is cancelled.
+/// manager, whose OK stores them when they changed; null when it is cancelled.
 TQUI_FUNCTION WaterMarkHandle createWaterMarkSetting(bool show);
 
 /// The watermarks of a ".wmk" file; of a damaged one, those before the damage. Null when there is none.

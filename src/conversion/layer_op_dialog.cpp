@@ -62,15 +62,20 @@ void CLayerOpDialog::OnOK() {
     // The click itself ended an edit. A new row is still empty then, and would match every layer.
     if (m_refusing)
         return;
-    auto& items = m_options->items;
-    items.clear();
+    std::vector<LayerOptionItem> items;
     for (int row = 0; row < m_rules.GetItemCount(); ++row)
         items.push_back({m_rules.GetItemText(row), m_rules.GetCheck(row)});
-    // No rule behind a catch-all could ever decide.
-    std::stable_partition(items.begin(), items.end(),
-                          [](const LayerOptionItem& rule) { return rule.pattern.View() != kAnyLayer; });
-    m_options->useForEach = m_useForEach.GetCheck();
-    saveLayerOptionsToRegistry(*m_options);
+    const bool useForEach = m_useForEach.GetCheck();
+    // Rules as they were read are stored already, also where the read skipped an incomplete one or found a
+    // catch-all before others: rewriting them would move later rules into the places of those it skipped.
+    if (items != m_options->items || useForEach != m_options->useForEach) {
+        // No rule behind a catch-all could ever decide.
+        std::stable_partition(items.begin(), items.end(),
+                              [](const LayerOptionItem& rule) { return rule.pattern.View() != kAnyLayer; });
+        m_options->items = std::move(items);
+        m_options->useForEach = useForEach;
+        saveLayerOptionsToRegistry(*m_options);
+    }
     EndDialog(IDOK);
 }
 

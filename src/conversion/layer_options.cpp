@@ -36,6 +36,27 @@ std::optional<LayerOptionItem> readRule(const CRegKey& key, int index) {
     return on ? std::optional(LayerOptionItem{*pattern, *on}) : std::nullopt;
 }
 
+/// Calls `take(index, rule)` for each rule that the read takes, in index order.
+void forEachStoredRule(const CRegKey& key, auto take) {
+    for (int index = 0;; ++index) {
+        if (auto rule = readRule(key, index))
+            take(index, std::move(*rule));
+        else if (index >= kLastSparseIndex)
+            break;
+    }
+}
+
+bool writeRule(const CRegKey& key, int index, const LayerOptionItem& rule) {
+    const CString pattern = patternValueName(index), status = statusValueName(index);
+    return (key.readString(pattern) == rule.pattern || key.writeString(pattern, rule.pattern)) &&
+           (key.readBool(status) == rule.on || key.writeBool(status, rule.on));
+}
+
+void deleteRule(const CRegKey& key, int index) {
+    key.deleteValue(patternValueName(index));
+    key.deleteValue(statusValueName(index));
+}
+
 void layerOptionsCallback(int, char* name, bool* on, int16_t*, COLORREF*, char*, void*) {
     for (const LayerOptionItem& rule : g_activeLayerOptions->items) {
         if (matchLayerPattern(rule.pattern.View(), name)) {
@@ -48,15 +69,27 @@ void layerOptionsCallback(int, char* name, bool* on, int16_t*, COLORREF*, char*,
 } // namespace
 
 bool saveLayerOptionsToRegistry(const LayerOptions& options) {
-    CRegKey::openForWriting(kParentKey).deleteSubkey(kKeyName);
+    // Without a key there are no rules, and the flag is off.
+    if (!CRegKey::open(keyPath()) && options.items.empty() && !options.useForEach)
+        return true;
     const CRegKey key = CRegKey::create(keyPath());
-    if (!key.writeBool(kUseForEach, options.useForEach))
+    std::vector<int> stored;
+    forEachStoredRule(key, [&](int index, const LayerOptionItem&) { stored.push_back(index); });
+    if (key.readBool(kUseForEach).value_or(false) != options.useForEach &&
+        !key.writeBool(kUseForEach, options.useForEach))
         return false;
-    for (int index = 0; const auto& [pattern, on] : options.items) {
-        if (!key.writeString(patternValueName(index), pattern) || !key.writeBool(statusValueName(index), on))
+    const int count = static_cast<int>(options.items.size());
+    for (int index = 0; index < count; ++index)
+        if (!writeRule(key, index, options.items[index]))
             return false;
-        ++index;
-    }
+    // The next read is to end with these rules: without those that it took beyond them, and without one that
+    // it would take behind them now that they have written over the incomplete rule that stopped it at 199 or
+    // later.
+    for (const int index : stored)
+        if (index >= count)
+            deleteRule(key, index);
+    if (readRule(key, count))
+        deleteRule(key, count);
     return true;
 }
 
@@ -64,12 +97,7 @@ LayerOptions* readLayerOptionsFromRegistry() {
     const CRegKey key = CRegKey::open(keyPath());
     auto options = std::make_unique<LayerOptions>();
     options->useForEach = key.readBool(kUseForEach).value_or(false);
-    for (int index = 0;; ++index) {
-        if (auto rule = readRule(key, index))
-            options->items.push_back(std::move(*rule));
-        else if (index >= kLastSparseIndex)
-            break;
-    }
+    forEachStoredRule(key, [&](int, LayerOptionItem rule) { options->items.push_back(std::move(rule)); });
     return options->items.empty() ? nullptr : options.release();
 }
 

@@ -8,6 +8,8 @@ struct LayerOptionItem {
     CString pattern;
     /// The state that a matching layer gets.
     bool on = true;
+
+    friend bool operator==(const LayerOptionItem&, const LayerOptionItem&) = default;
 };
 
 struct LayerOptions {
@@ -16,5 +18,8 @@ struct LayerOptions {
     bool useForEach = false;
 };
 
-/// Replaces the stored rules. After a failure they may be partly written or gone.
+/// Makes the stored rules read as these, at the indices from 0. Other applications share the key, so only the
+/// values that read otherwise are written, and of the stored rules only those that the read takes beyond
+/// these are removed: an incomplete one stays unless these reach its index, and so does every other value.
+/// After a failure the rules may be partly written.
 bool saveLayerOptionsToRegistry(const LayerOptions& options);

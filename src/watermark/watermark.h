@@ -25,6 +25,7 @@ public:
 
     /// True when all the values of this index were there.
     bool readFromRegistry(int index);
+    /// Writes the values of this index that do not already read as this watermark's.
     void writeToRegistry(int index) const;
     bool readFromStream(CMemoryStream& stream);
     bool writeToStream(CMemoryStream& stream) const;

@@ -7,6 +7,7 @@
 #include <tqui/watermark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -24,6 +25,18 @@ int drawingResult(bool drawn) {
 }
 
 } // namespace
+
+void CWatermarkListDlg::readRegistryList() {
+    readWaterMarksFromRegistry(m_watermarks);
+    m_stored.assign(m_watermarks.begin(), m_watermarks.end());
+}
+
+void CWatermarkListDlg::saveToRegistry() {
+    if (std::ranges::equal(m_watermarks, m_stored, std::equal_to<WaterMarkSettings>()))
+        return;
+    writeWaterMarksToRegistry(m_watermarks);
+    m_stored.assign(m_watermarks.begin(), m_watermarks.end());
+}
 
 bool CWatermarkListDlg::loadFromRegistry() {
     readRegistryList();

@@ -6,6 +6,8 @@
 
 #include <fx/dialog.h>
 
+#include <vector>
+
 /// The watermark manager, whose OK saves the list to the registry. Shown or not, it is also the handle that
 /// the host draws with.
 class CWatermarkListDlg : public CDialog {
@@ -17,8 +19,10 @@ class CWatermarkListDlg : public CDialog {
     WaterMarkList& watermarks() { return m_watermarks; }
 
     // Storage; see watermark_storage.h.
-    void readRegistryList() { readWaterMarksFromRegistry(m_watermarks); }
-    void saveToRegistry() const { writeWaterMarksToRegistry(m_watermarks); }
+    void readRegistryList();
+    /// Writes nothing while the list reads as it did when it was last read from the registry or saved there,
+    /// so that a stored list that another application changed meanwhile stays as it is.
+    void saveToRegistry();
     bool readWmkFile(const char* path) { return readWaterMarksFromFile(m_watermarks, path); }
     bool writeWmkFile(const char* path) const { return writeWaterMarksToFile(m_watermarks, path); }
     // Both read, and tell whether that gave any watermark.
@@ -61,6 +65,8 @@ private:
     void drawPreview();
 
     WaterMarkList m_watermarks;
+    /// The list as it was last read from the registry or saved there; empty before.
+    std::vector<WaterMarkSettings> m_stored;
     /// The page of the preview, which is no watermark's own and is not stored.
     PageSize m_pageSize{1224, 792};
     LengthUnit m_unit = LengthUnit::Inch;

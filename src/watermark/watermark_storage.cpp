@@ -5,6 +5,7 @@
 #include <fx/registry.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -78,6 +79,38 @@ bool writeField(CMemoryStream& stream, auto number) {
     return stream.writeUInt32(static_cast<uint32_t>(number));
 }
 
+/// Reads every value of the watermark at `index` that is there into its field; true when all were.
+bool readValues(const CRegKey& key, int index, WaterMarkSettings& mark) {
+    bool complete = true;
+    visitFields(mark, [&](const char* name, auto& field) {
+        complete &= readField(key, valueName(index, name), field);
+        return true;
+    });
+    return complete;
+}
+
+/// Whether the read of the list would take the watermark at `index`.
+bool isWhole(const CRegKey& key, int index) {
+    WaterMarkSettings mark;
+    return readValues(key, index, mark);
+}
+
+/// The number of watermarks that the read of the list takes.
+int wholeCount(const CRegKey& key) {
+    int count = 0;
+    while (isWhole(key, count))
+        ++count;
+    return count;
+}
+
+void deleteValues(const CRegKey& key, int index) {
+    const WaterMarkSettings names;
+    visitFields(names, [&](const char* name, const auto&) {
+        key.deleteValue(valueName(index, name));
+        return true;
+    });
+}
+
 /// Appends a watermark and keeps it if `read` fills it.
 bool appendRead(WaterMarkList& list, auto read) {
     CWaterMark* const mark = list.addTail();
@@ -94,19 +127,16 @@ bool appendRead(WaterMarkList& list, auto read) {
 } // namespace
 
 bool CWaterMark::readFromRegistry(int index) {
-    const CRegKey key = CRegKey::open(listKey());
-    bool complete = true;
-    visitFields(*this, [&](const char* name, auto& field) {
-        complete &= readField(key, valueName(index, name), field);
-        return true;
-    });
-    return complete;
+    return readValues(CRegKey::open(listKey()), index, *this);
 }
 
 void CWaterMark::writeToRegistry(int index) const {
     const CRegKey key = CRegKey::create(listKey());
     visitFields(*this, [&](const char* name, const auto& field) {
-        writeField(key, valueName(index, name), field);
+        const CString value = valueName(index, name);
+        std::remove_cvref_t<decltype(field)> stored{};
+        if (!readField(key, value, stored) || stored != field)
+            writeField(key, value, field);
         return true;
     });
 }
@@ -127,10 +157,19 @@ void readWaterMarksFromRegistry(WaterMarkList& list) {
 }
 
 void writeWaterMarksToRegistry(const WaterMarkList& list) {
-    CRegKey::openForWriting(kCommonKey).deleteSubkey(kListSubkey);
-    int index = 0;
+    const CRegKey key = CRegKey::openForWriting(listKey());
+    const int stored = wholeCount(key);
+    int count = 0;
     for (const CWaterMark& mark : list)
-        mark.writeToRegistry(index++);
+        mark.writeToRegistry(count++);
+    // The next read is to end where the list does: without the watermarks that it took beyond, and without
+    // one behind an incomplete watermark that the list now reaches.
+    for (int index = count; index < stored; ++index)
+        deleteValues(key, index);
+    if (isWhole(key, count))
+        deleteValues(key, count);
+    if (count < stored && key.isEmpty())
+        CRegKey::openForWriting(kCommonKey).deleteSubkey(kListSubkey);
 }
 
 bool readWaterMarksFromFile(WaterMarkList& list, const char* path) {

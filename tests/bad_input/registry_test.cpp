@@ -45,7 +45,8 @@ TEST_CASE("damaged watermarks in the registry") {
                           manager.select(IDC_WMLIST_NAMES, index);
                           manager.click(IDC_WMLIST_MODIFY, [](Dialog& editor) { editor.press(VK_ESCAPE); });
                       }
-                      manager.click(IDCANCEL);
+                      // OK saves nothing when nothing changed; with no watermark it is disabled.
+                      manager.click(manager.isEnabled(IDOK) ? IDOK : IDCANCEL);
                   });
     });
 }
@@ -68,7 +69,7 @@ TEST_CASE("damaged layer rules, PDF settings and log settings in the registry") 
         LayerOptions* const rules = readLayerOptionsFromRegistry();
         runLayerOptions(rules, &drawing);
         deleteLayerOptions(rules);
-        runDialog([] { showLayerOptionsDlg(false); }, kCancel);
+        runDialog([] { showLayerOptionsDlg(false); }, pressButton(IDOK));
 
         CHECK(pdf->loadFromRegistry(g_registryRoot));
         runDialog([pdf] { showPdfInfoDlg(pdf); }, kCancel);

@@ -2,6 +2,7 @@
 #include "conversion/layer_pattern.h"
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
+#include "support/registry_snapshot.h"
 #include "support/test.h"
 
 #include <fx/common_controls.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr char kKey[] = "Software\\Korvane\\Common\\LayerOptions";
+const CString kKey = "Software\\Korvane\\Common\\LayerOptions";
 constexpr int kAdd = 1112, kRemove = 1113, kList = 1116, kClear = 1118;
 
 void storeRule(int index, const CString& pattern, bool on) {
@@ -27,6 +28,10 @@ CStringArray take(LayerOptions* options) {
         rules.push_back((on ? "+" : "-") + pattern);
     deleteLayerOptions(options);
     return rules;
+}
+
+RegistryValue flag(DWORD value) {
+    return numberValue(value);
 }
 
 CStringArray storedRules() {
@@ -97,6 +102,10 @@ TEST_CASE("layer rules of any length come back as they were stored") {
 TEST_CASE("storing the layer rules keeps any number of them and none of the earlier ones") {
     REQUIRE(saveLayerOptionsToRegistry({std::vector<LayerOptionItem>(250, {"a", true})}));
     CHECK(storedRules().size() == 250);
+    // Beyond the gap at 250, and so not read, until the rules reach it.
+    storeRule(252, "behind a gap", false);
+    REQUIRE(saveLayerOptionsToRegistry({std::vector<LayerOptionItem>(252, {"a", true})}));
+    CHECK(storedRules().size() == 252);
     REQUIRE(saveLayerOptionsToRegistry({{{"b", false}}}));
     CHECK(storedRules() == CStringArray{"-b"});
 }
@@ -188,4 +197,85 @@ TEST_CASE("the layer rules dialog takes no empty, invalid or repeated pattern") 
         PostMessageA(d.handle(), WM_CLOSE, 0, 0);
         d.settle();
     });
+}
+
+TEST_CASE("OK in the layer rules dialog over the rules as they were read leaves the key as it was") {
+    const RegistrySnapshot incomplete{{kKey,
+                                       {{"layer_0", textValue("wall")},
+                                        {"status_0", flag(0)},
+                                        {"layer_1", textValue("door")},
+                                        {"layer_2", textValue("win*")},
+                                        {"status_2", flag(1)}}}};
+    const Script ok = pressButton(IDOK);
+    const struct {
+        const char* what;
+        RegistrySnapshot stored;
+        Script script;
+    } cases[] = {
+        {"an incomplete rule in the middle", incomplete, ok},
+        {"a status of another type in the middle",
+         {{kKey,
+           {{"layer_0", textValue("wall")},
+            {"status_0", flag(0)},
+            {"layer_1", textValue("door")},
+            {"status_1", textValue("1")},
+            {"layer_2", textValue("win*")},
+            {"status_2", flag(1)}}}},
+         ok},
+        {"a catch-all first, flags of other numbers, and values besides the rules",
+         {{kKey,
+           {{"UseForEach", flag(7)},
+            {"layer_0", textValue("*")},
+            {"status_0", flag(2)},
+            {"layer_1", textValue("wall")},
+            {"status_1", flag(0)},
+            {"Comment", textValue("kept")}}},
+          {kKey + "\\Old", {{"layer_0", textValue("old")}}}},
+         ok},
+        {"a row added and removed", incomplete,
+         [](Dialog& d) {
+             d.click(kAdd);
+             d.type("tmp");
+             d.press(VK_RETURN);
+             d.select(kList, 2);
+             d.click(kRemove);
+             d.click(IDOK);
+         }},
+    };
+    for (const auto& [what, stored, script] : cases) {
+        SUBCASE(what) {
+            restore(stored);
+            const CStringArray read = storedRules();
+            LayerOptions* const edited = editRules(true, script);
+            CHECK((snapshotOf(kKey) == stored));
+            CHECK(take(edited) == read);
+        }
+    }
+}
+
+TEST_CASE("OK in the layer rules dialog over changed rules keeps what the read did not take") {
+    // The read takes wall, win* and the catch-all; it skips door and old, which have no status.
+    restore({{kKey,
+              {{"layer_0", textValue("wall")},
+               {"status_0", flag(0)},
+               {"layer_1", textValue("door")},
+               {"layer_2", textValue("win*")},
+               {"status_2", flag(0)},
+               {"layer_3", textValue("*")},
+               {"status_3", flag(1)},
+               {"layer_7", textValue("old")},
+               {"Comment", textValue("kept")}}}});
+    editRules(false, [](Dialog& d) {
+        d.select(kList, 1);
+        d.click(kRemove);
+        d.click(IDOK);
+    });
+    const RegistrySnapshot expected{{kKey,
+                                     {{"layer_0", textValue("wall")},
+                                      {"status_0", flag(0)},
+                                      {"layer_1", textValue("*")},
+                                      {"status_1", flag(1)},
+                                      {"layer_7", textValue("old")},
+                                      {"Comment", textValue("kept")}}}};
+    CHECK((snapshotOf(kKey) == expected));
 }

@@ -6,14 +6,19 @@
 #include "support/leaks.h"
 #include "support/locales.h"
 #include "support/pixel_canvas.h"
+#include "support/registry_snapshot.h"
 #include "support/temp_folder.h"
 #include "watermark/watermark_list_dlg.h"
 
 #include <tqui/cursors.h>
+#include <tqui/watermark.h>
 
 #include <fx/file.h>
+#include <fx/registry.h>
 
 namespace {
+
+const CString kKey = "Software\\Korvane\\Common\\WaterMark";
 
 struct Manager {
     CWatermarkListDlg manager;
@@ -37,6 +42,21 @@ Script editText(const char* text, int button) {
         editor.paste(IDC_WM_TEXT, text);
         editor.click(button);
     };
+}
+
+/// Stores the watermarks A, B, C and D, named by their texts as the editor names them, then lets `damage`
+/// change the key.
+void storeFourAnd(const std::function<void(const CRegKey&)>& damage) {
+    writeWaterMarksToRegistry(listOf({{.Name = "A", .Text = "A"},
+                                      {.Name = "B", .Text = "B"},
+                                      {.Name = "C", .Text = "C"},
+                                      {.Name = "D", .Text = "D"}}));
+    damage(CRegKey::openForWriting(kKey));
+}
+
+/// Shows the manager over the stored list, as the host does.
+void runManager(const Script& script) {
+    releaseWaterMarkSetting(runDialog([] { return createWaterMarkSetting(true); }, script));
 }
 
 int previewPixels(Dialog& d, COLORREF color) {
@@ -134,6 +154,89 @@ TEST_CASE_FIXTURE(Manager, "the manager saves and loads files, and reports both 
         CHECK(d.items(IDC_WMLIST_NAMES) == CStringArray{"a", "b"});
         d.click(IDOK);
     });
+}
+
+TEST_CASE("OK in the manager over the list as it was read leaves the stored list as it was") {
+    const auto besides = [](const CRegKey& key) {
+        key.writeDword("3-Fill", 0x100);
+        key.writeString("3-Font", "Arial", REG_EXPAND_SZ);
+        key.writeDword("Version", 3);
+        key.writeString("0-Comment", "kept");
+        CRegKey::create(kKey + "\\Old").writeString("0-Name", "old");
+    };
+    const Script nothing = [](Dialog&) {};
+    const struct {
+        const char* what;
+        std::function<void(const CRegKey&)> damage;
+        Script beforeOk;
+    } cases[] = {
+        {"an incomplete watermark in the middle", [](const CRegKey& key) { key.deleteValue("1-Text"); },
+         nothing},
+        {"a value of another type in the middle",
+         [](const CRegKey& key) { key.writeString("2-Margin", "36"); }, nothing},
+        {"values stored otherwise than a save would, and others besides the list", besides, nothing},
+        {"a change made and undone",
+         [&](const CRegKey& key) {
+             besides(key);
+             key.deleteValue("2-Angle");
+         },
+         [](Dialog& d) {
+             for (const char* text : {"changed", "B"}) {
+                 d.select(IDC_WMLIST_NAMES, 1);
+                 d.click(IDC_WMLIST_MODIFY, editText(text, IDC_WM_OK));
+             }
+         }},
+        {"a list that another application changed meanwhile", besides,
+         [](Dialog&) { CRegKey::openForWriting(kKey).writeString("0-Text", "theirs"); }},
+    };
+    for (const auto& [what, damage, beforeOk] : cases) {
+        SUBCASE(what) {
+            storeFourAnd(damage);
+            RegistrySnapshot before;
+            runManager([&](Dialog& d) {
+                beforeOk(d);
+                before = snapshotOf(kKey);
+                d.click(IDOK);
+            });
+            CHECK((snapshotOf(kKey) == before));
+        }
+    }
+}
+
+TEST_CASE("OK in the manager over a changed list saves it where the read found it, and keeps the rest") {
+    // The read takes A and B: C lacks its text, so D behind it is not read either.
+    storeFourAnd([](const CRegKey& key) {
+        key.deleteValue("2-Text");
+        key.writeDword("Version", 3);
+    });
+    const RegistrySnapshot before = snapshotOf(kKey);
+    const auto stored = [&](const char* name) { return snapshotOf(kKey)[kKey][name]; };
+
+    SUBCASE("a watermark deleted: B moves up, and C and D stay as they were") {
+        runManager([](Dialog& d) {
+            d.select(IDC_WMLIST_NAMES, 0);
+            d.click(IDC_WMLIST_DELETE, pressButton(IDYES));
+            d.click(IDOK);
+        });
+        RegistrySnapshot expected = before;
+        auto& values = expected[kKey];
+        for (const auto& [name, value] : before.at(kKey)) {
+            if (name.Left(2) == "1-") {
+                values["0-" + name.Mid(2)] = value;
+                values.erase(name);
+            }
+        }
+        CHECK((snapshotOf(kKey) == expected));
+    }
+    SUBCASE("a watermark added in the place of C: D does not join the list") {
+        runManager([](Dialog& d) {
+            d.click(IDC_WMLIST_NEW, editText("n", IDC_WM_OK));
+            d.click(IDOK);
+        });
+        CHECK(storedNames() == CStringArray{"A", "B", "n"});
+        CHECK(stored("3-Name") == RegistryValue{});
+        CHECK(stored("Version") == numberValue(DWORD{3}));
+    }
 }
 
 TEST_CASE("the watermark dialogs leave no GDI object behind") {

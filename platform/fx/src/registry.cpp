@@ -155,3 +155,11 @@ CStringArray CRegKey::subkeyNames() const {
         names.emplace_back(name);
     return names;
 }
+
+bool CRegKey::isEmpty() const {
+    DWORD subkeys = 0, values = 0;
+    return m_key &&
+           RegQueryInfoKeyA(m_key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                            nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
+           subkeys == 0 && values == 0;
+}

@@ -46,6 +46,8 @@ public:
     /// Deletes a subkey with everything in it. An empty name, which would mean this key, deletes nothing.
     bool deleteSubkey(const char* name) const;
     CStringArray subkeyNames() const;
+    /// Without values and subkeys. A key that did not open is not empty.
+    bool isEmpty() const;
 
 private:
     struct Closer {
