@@ -4,6 +4,8 @@
 #include "watermark/placement.h"
 #include "watermark/stamp.h"
 
+#include <limits>
+
 namespace {
 
 /// What can show on a context, in logical units, with room for the rounding of coordinates.
@@ -47,7 +49,8 @@ bool CWaterMark::draw(CDwgExport* device, uint32_t width, uint32_t height, doubl
     const Stamp::Style style = !Fill ? Lines : device->canFill() ? Polygons : Triangles;
     // Only a draw onto a bitmap of the library's own leaves out what cannot show; a host's device gets it
     // all.
-    const bool leavesOut = visible.x.low > -INFINITY || visible.y.low > -INFINITY;
+    constexpr double kNoLimit = -std::numeric_limits<double>::infinity();
+    const bool leavesOut = visible.x.low > kNoLimit || visible.y.low > kNoLimit;
     const Stamp::Target target = leavesOut ? Stamp::Target::Bitmap : Stamp::Target::HostDevice;
     if (!m_stamp || !m_stamp->isFor(factor, style, target))
         m_stamp = std::make_unique<Stamp>(*this, factor, style, target);
