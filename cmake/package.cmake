@@ -1,5 +1,6 @@
 # What `cmake --install` and CPack deliver: the DLLs with their runtime, import libraries, headers, a package
-# for find_package(TqUI), the documents, and the sample host with its drawings to build against all of that.
+# for find_package(TqUI), the documents, the sample host with its drawings to build against all of that, and
+# the virtual printer to print with under Wine.
 include(CMakePackageConfigHelpers)
 
 set(package_folder lib/cmake/TqUI)
@@ -12,6 +13,7 @@ install(FILES cmake/package_readme.md DESTINATION . RENAME README.md)
 install(DIRECTORY docs/ DESTINATION docs)
 install(DIRECTORY examples/host DESTINATION examples)
 install(DIRECTORY examples/drawings DESTINATION examples PATTERN CMakeLists.txt EXCLUDE)
+install(FILES scripts/support/add_printer.cpp scripts/support/virtual_plotter.ppd DESTINATION examples/printer)
 install(FILES languages/english.lan languages/german.lan DESTINATION bin)
 
 # The compiler's own DLLs come with their debugging information, which is many times their code.

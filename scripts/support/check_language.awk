@@ -16,12 +16,15 @@ function asInFile(text) {
     return text
 }
 
-function endRun(    key) {
+function endRun(    key, text) {
     # A word paired with a bare format, such as "%H", is no text.
     if (count == 2 && run[1] ~ /^[A-Za-z][A-Za-z0-9_]*$/ && run[2] !~ /^%.$/) {
         key = tolower(run[1])
-        lookUp[key] = FILENAME ":" FNR ": " run[1] "=" asInFile(run[2])
-        isDefault[key, asInFile(run[2])] = 1
+        text = asInFile(run[2])
+        lookUp[key] = FILENAME ":" FNR ": " run[1] "=" text
+        # A file's lines lose their last blanks.
+        sub(/[ \t]+$/, "", text)
+        isDefault[key, text] = 1
     }
     count = 0
 }
@@ -43,15 +46,10 @@ function readSourceLine(line,    token) {
     }
 }
 
-# A default that ends in a blank does not survive the trimming of lines, so it stands in a comment: //key="text".
 function readLanguageLine(line,    name, key, text, where) {
     sub(/[ \t\r]+$/, "", line)
     if (FNR == 1 && line != "English")
         fail(language ":1: the first line must be the language's name")
-    if (line ~ /^\/\/[A-Za-z0-9_]+=".* "$/) {
-        sub(/="/, "=", line)
-        line = substr(line, 3, length(line) - 3)
-    }
     if (FNR == 1 || line == "" || line ~ /^\/\//)
         return
 

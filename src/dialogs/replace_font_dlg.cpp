@@ -33,6 +33,14 @@ constexpr LanguageText kNotFound{"FontReplaceFontNotFount", "Font not found : "}
 constexpr LanguageText kSelectedFont{"FontReplaceSelFont", "Selected font: "};
 constexpr LanguageText kShxFileType{"CADShxFileType", "AutoCAD shx file(*.shx)"};
 
+/// A file's lines lose their last blanks, so a name gets a blank of its own unless its text ends in one.
+CString followedBy(const LanguageText& text, const CString& name) {
+    CString shown = text.lookUp();
+    if (!shown.EndsWith(' '))
+        shown += ' ';
+    return shown + name;
+}
+
 /// The first item, on which a list starts when it has nothing better, counts as no choice.
 CString chosenShxFont(const CComboBox& list) {
     return list.GetCurSel() > 0 ? list.GetSelectedText() : CString();
@@ -83,7 +91,7 @@ bool CReplaceFontDlg::OnInitDialog() {
     m_fonts.fill(folders, m_smallFont, m_bigFont, m_trueTypeFont);
 
     applyTexts(*this, kTexts);
-    SetDlgItemText(IDC_REPLACE_NOT_FOUND, kNotFound.lookUp() + m_missingFont);
+    SetDlgItemText(IDC_REPLACE_NOT_FOUND, followedBy(kNotFound, m_missingFont));
     OnSelChangeFiles();
     return true;
 }
@@ -115,7 +123,7 @@ void CReplaceFontDlg::OnBrowse() {
 void CReplaceFontDlg::OnSelChangeFiles() {
     const int position = m_fileList.GetCurSel();
     m_chosenFile = position < 0 ? CString() : m_files[position];
-    SetDlgItemText(IDC_REPLACE_SELECTED, position < 0 ? CString() : kSelectedFont.lookUp() + m_chosenFile);
+    SetDlgItemText(IDC_REPLACE_SELECTED, position < 0 ? CString() : followedBy(kSelectedFont, m_chosenFile));
     enableControls();
 }
 

@@ -2,8 +2,12 @@
 
 #include "dialogs/font_fixtures.h"
 #include "support/test.h"
+#include "util/paths.h"
 
+#include <tqui/language.h>
 #include <tqui/search_paths.h>
+
+#include <fx/app.h>
 
 namespace {
 
@@ -60,6 +64,42 @@ TEST_CASE_FIXTURE(FontFolders, "the file chosen for a missing font is remembered
     writeBigFont(second, "big.shx");
     g_replaceFontSettings.useReplaceFont = true;
     CHECK(ask("lost.shx") == txt);
+}
+
+TEST_CASE_FIXTURE(FontFolders,
+                  "the missing and the chosen font follow their labels after a blank in any language") {
+    const CString big = writeBigFont(first, "big.shx");
+    const TempFolder folder;
+    const CString trimmed = folder.write("trimmed.lan", "Trimmed\nFontReplaceFontNotFount=Missing:  \n"
+                                                        "FontReplaceSelFont=Chosen:\n");
+    constexpr std::string_view kKeptBlanks = "FontReplaceFontNotFount=Missing: \nFontReplaceSelFont=Chosen: ";
+    struct Case {
+        const char* language;
+        std::function<bool()> load;
+        const char* notFound;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"none", [] { return InitLanguageBufferDLL("", 0); }, "Font not found : ", "Selected font: "},
+        {"english.lan", [] { return InitLanguageDLL(getFileDriveDir(fx::programPath()) + "english.lan"); },
+         "Font not found : ", "Selected font: "},
+        {"a file, which drops the last blanks", [&] { return InitLanguageDLL(trimmed); },
+         "Missing: ", "Chosen: "},
+        {"a buffer, which keeps them",
+         [&] { return InitLanguageBufferDLL(kKeptBlanks.data(), static_cast<int>(kKeptBlanks.size())); },
+         "Missing: ", "Chosen: "},
+    };
+    for (const Case& test : cases) {
+        const CString language = test.language;
+        CAPTURE(language);
+        REQUIRE(test.load());
+        ask("lost.shx", [&](Dialog& d) {
+            CHECK(d.text(kNotFound) == CString(test.notFound) + "lost.shx");
+            d.select(kFiles, 0);
+            CHECK(d.text(kSelected) == test.selected + big);
+            d.click(IDCANCEL);
+        });
+    }
 }
 
 TEST_CASE_FIXTURE(FontFolders, "a file that the user browses for must exist, and joins the end of the list") {
