@@ -120,7 +120,8 @@ using AdvancedExportParam = CLinkedList<ExportDrawing>;
 
 /// Lets the user choose layouts in a copy of the batch and, in bookmark mode, edit the bookmarks. After OK,
 /// which takes a selection in every drawing, it updates `useLayerOptions` and returns the copy. Otherwise,
-/// also when a pointer is null, it returns null.
+/// also when a pointer is null, it returns null. Without bookmark mode a layout is listed by its bookmark, or
+/// by its name where it has none.
 ///
 /// The copy is the library's memory. Its flags and numbers may be changed, but its texts, previews and lists
 /// only in records of the host's own, made with copyFrom.

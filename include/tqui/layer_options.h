@@ -3,7 +3,8 @@
 //
 // A pattern is compared with the start of a name, ASCII letters without regard to case. "?" stands for any
 // character and "*" for the rest. A name shorter than the pattern never matches, except that "*" alone
-// matches every name. The first rule that matches a layer decides.
+// matches every name. A double-byte character counts as one, and has no case. The first rule that matches a
+// layer decides.
 #pragma once
 
 #include <fx/string.h>

@@ -8,6 +8,6 @@ inline constexpr std::string_view kAnyLayer = "*";
 
 bool matchLayerPattern(std::string_view pattern, std::string_view layerName);
 
-/// Whether the user may enter the pattern: "*" alone, or a text with an ASCII letter or digit and at most one
-/// "*", which does not come first.
+/// Whether the user may enter the pattern: "*" alone, or a text with an ASCII letter, a digit or a
+/// double-byte character and at most one "*", which does not come first.
 bool isValidLayerPattern(std::string_view pattern);

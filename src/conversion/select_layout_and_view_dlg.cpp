@@ -282,7 +282,10 @@ void CSelectLayoutAndViewDlg::showLayouts() {
     showPreview(*record);
     for (const ExportLayout& layout : record->layouts) {
         const int row = m_layouts.AppendItem("");
-        m_layouts.SetItemText(row, kLayoutBookmarkColumn, cellText(layout.bookmark));
+        // A host may list layouts without bookmarks. Where the list shows no name of its own, one is needed.
+        const bool hasBookmark = layout.bookmark && *layout.bookmark;
+        m_layouts.SetItemText(row, kLayoutBookmarkColumn,
+                              cellText(hasBookmark || m_bookmarkMode ? layout.bookmark : layout.name));
         if (m_bookmarkMode)
             m_layouts.SetItemText(row, kLayoutNameColumn, cellText(layout.name));
         m_layouts.SetCheck(row, layout.selected);

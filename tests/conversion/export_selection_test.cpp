@@ -134,6 +134,30 @@ TEST_CASE_FIXTURE(Batch, "the layout selection opens a drawing once it is select
     CHECK(drawings.getAt(0)->layouts.isEmpty());
 }
 
+TEST_CASE_FIXTURE(Batch, "a layout that the host lists without a bookmark shows its name") {
+    ExportDrawing& drawing = add(L"given.dwg");
+    for (const char* name : {"Model", "Plan", "Detail"})
+        addLayout(drawing.layouts, name, true);
+    drawing.layouts.getAt(1)->setBookmark("");
+    drawing.layouts.getAt(2)->setBookmark("Stairs");
+    const auto shown = [this](bool bookmarkMode) {
+        std::vector<CStringArray> rows;
+        choose(
+            [&](Dialog& d) {
+                d.select(kDrawings, 0);
+                for (int row = 0; row < 3; ++row)
+                    rows.push_back(d.row(kLayouts, row));
+                d.click(IDCANCEL);
+            },
+            bookmarkMode);
+        return rows;
+    };
+    using Rows = std::vector<CStringArray>;
+    CHECK(shown(false) == Rows{{"", "Model"}, {"", "Plan"}, {"", "Stairs"}});
+    // Where bookmarks are edited, the name has a column of its own.
+    CHECK(shown(true) == Rows{{"", "", "Model"}, {"", "", "Plan"}, {"", "Stairs", "Detail"}});
+}
+
 TEST_CASE_FIXTURE(Batch, "the layout list scrolls sideways only for a name that it cannot show otherwise, at "
                          "the screen's DPI") {
     static const CString longName(std::string(90, 'w'));

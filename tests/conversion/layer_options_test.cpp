@@ -2,6 +2,7 @@
 #include "conversion/layer_pattern.h"
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
+#include "support/locales.h"
 #include "support/registry_snapshot.h"
 #include "support/test.h"
 
@@ -65,8 +66,35 @@ TEST_CASE("a layer pattern matches the start of a name") {
 TEST_CASE("a valid layer pattern is a lone asterisk, or has a letter or digit and no asterisk too many") {
     for (const char* pattern : {"*", "a*", "a*b", "?0", "9", "z", "A", "Z"})
         CHECK_MESSAGE(isValidLayerPattern(pattern), CString(pattern));
-    for (const char* pattern : {"*a", "**", "a*b*", "???", "?*", "\xC4\xE4", "/:@[`{"})
+    for (const char* pattern : {"*a", "**", "a*b*", "???", "?*", "\xC4.\xE4", "/:@[`{"})
         CHECK_MESSAGE(!isValidLayerPattern(pattern), CString(pattern));
+}
+
+TEST_CASE("a layer rule takes a double-byte character whole, in Chinese and in Japanese") {
+    // Each pair is one character in code page 936 and in 932 alike: E9 54 and E9 74 are the Chinese
+    // characters for gate and for a gate's bar, 83 65 and 83 45 the Japanese "te" and "u". Elsewhere each
+    // byte is a character of its own, and the letters among them have a case.
+    const struct {
+        const char *rule, *layer;
+        bool offWithDoubleBytes, offWithSingleBytes;
+    } cases[] = {
+        {"\xE9\x54*", "\xE9\x74\xB4\xB0", false, true},
+        {"\xE9\x54*", "\xE9\x54\xB4\xB0", true, true},
+        {"\x83\x65*", "\x83\x45\x83\x43\x83\x93\x83\x68\x83\x45", false, true},
+        {"\x83\x65*", "\x83\x65\x83\x58\x83\x67", true, true},
+        {"WALL\xE9\x54", "wall\xE9\x54", true, true},
+        {"?x", "\xE9\x54x", true, false},
+        {"??", "\xE9\x54", false, true},
+    };
+    const bool doubleByte = isDoubleByteRun();
+    for (const auto& [rule, layer, offWithDoubleBytes, offWithSingleBytes] : cases) {
+        FakeDrawing drawing;
+        drawing.layers = {{layer, true}};
+        const LayerOptions rules{{{rule, false}}};
+        runLayerOptions(&rules, &drawing);
+        CHECK_MESSAGE(!drawing.layers[0].on == (doubleByte ? offWithDoubleBytes : offWithSingleBytes),
+                      (CString(rule) + " on " + layer));
+    }
 }
 
 TEST_CASE("reading the layer rules skips incomplete ones") {
@@ -197,6 +225,23 @@ TEST_CASE("the layer rules dialog takes no empty, invalid or repeated pattern") 
         PostMessageA(d.handle(), WM_CLOSE, 0, 0);
         d.settle();
     });
+}
+
+TEST_CASE("the layer rules dialog takes a pattern of double-byte characters, in Chinese and in Japanese") {
+    // One character in code page 936 and in 932, whose trail byte is no letter; elsewhere two that are none.
+    const CString pattern = "\x88\xA0*";
+    editRules(false, [&](Dialog& d) {
+        d.click(kAdd);
+        d.type(pattern);
+        if (isDoubleByteRun()) {
+            d.press(VK_RETURN);
+        } else {
+            d.press(VK_RETURN, messageBox("The layer name ' " + pattern + " ' is invaild!"));
+            d.press(VK_ESCAPE);
+        }
+        d.click(IDOK);
+    });
+    CHECK(storedRules() == (isDoubleByteRun() ? CStringArray{"+" + pattern} : CStringArray{}));
 }
 
 TEST_CASE("OK in the layer rules dialog over the rules as they were read leaves the key as it was") {

@@ -111,22 +111,25 @@ bool isKnownClash(const CString& one, const CString& other) {
     return one != other && pair.contains(one) && pair.contains(other);
 }
 
-/// Each pair of visible controls of the dialog that Alt and the same key reach, with the key.
-CStringArray altKeyClashes(HWND dialog) {
+/// Each pair of visible controls of the dialog that Alt and the same key reach, with the key, and each that
+/// Alt and the space bar reach: a lone "&" before a blank was meant to be shown.
+CStringArray altKeyFaults(HWND dialog) {
     std::map<CString, CStringArray> texts;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         const CString text = fx::windowText(control);
         if (IsWindowVisible(control) && takesAltKey(control) && !altKey(text).IsEmpty())
             texts[altKey(text)].push_back(text);
     }
-    CStringArray clashes;
+    CStringArray faults;
+    for (const CString& text : texts[" "])
+        faults.push_back("a blank: \"" + text + "\"");
     for (const auto& [key, sharing] : texts)
         for (size_t i = 0; i < sharing.size(); ++i)
             for (size_t j = i + 1; j < sharing.size(); ++j)
                 if (!isKnownClash(sharing[i], sharing[j]))
-                    clashes.push_back(CString::Format("%s: \"%s\" and \"%s\"", key.GetString(),
-                                                      sharing[i].GetString(), sharing[j].GetString()));
-    return clashes;
+                    faults.push_back(CString::Format("%s: \"%s\" and \"%s\"", key.GetString(),
+                                                     sharing[i].GetString(), sharing[j].GetString()));
+    return faults;
 }
 
 } // namespace
@@ -183,7 +186,8 @@ TEST_CASE("no dialog leaves a GDI object or a window behind") {
     }
 }
 
-TEST_CASE("no two visible controls of a dialog share an Alt key, in any language that ships") {
+TEST_CASE("no two visible controls of a dialog share an Alt key, and none has a blank for one, in any "
+          "language that ships") {
     const CStringArray languages = shippedLanguages();
     REQUIRE(languages.size() >= 2);
     for (const CString& language : languages) {
@@ -191,7 +195,7 @@ TEST_CASE("no two visible controls of a dialog share an Alt key, in any language
         for (const CatalogEntry& entry : dialogCatalog()) {
             CAPTURE(language);
             CAPTURE(CString(entry.name));
-            entry.show([](Dialog& d) { CHECK(altKeyClashes(d.handle()) == CStringArray{}); });
+            entry.show([](Dialog& d) { CHECK(altKeyFaults(d.handle()) == CStringArray{}); });
         }
     }
 }

@@ -1,5 +1,5 @@
-// Some tests run once more in another locale, chosen by their names: "double-byte" in Chinese (code page 936)
-// and "decimal separator" in German.
+// Some tests run once more in another locale, chosen by their names: "double-byte" in Chinese (code page
+// 936), "in Japanese" in Japanese (932) and "decimal separator" in German.
 #pragma once
 
 #include <fx/string.h>
@@ -20,7 +20,7 @@ inline CString withLocalSeparator(CString text) {
 }
 
 inline bool isDoubleByteRun() {
-    return isRunIn("zh_CN") || GetACP() == 936;
+    return isRunIn("zh_CN") || isRunIn("ja_JP") || GetACP() == 936 || GetACP() == 932;
 }
 
 /// One character in code page 936; elsewhere a letter and a backslash.

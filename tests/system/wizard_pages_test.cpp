@@ -108,7 +108,7 @@ TEST_CASE("the host embeds each wizard page and finds its controls in their tab 
          "Add files:\n You can select files or folders into the file list.\n"
          "Auto Recover - Auto recover drawing when it has some problem.",
          {"1122 button Add Files", "1123 button Add a Folder", "1124 button Remove", "1121 button Clear All",
-          "1125 check Auto Recover", "1126 button Edit Layout & Layers...", "1127 button UP",
+          "1125 check Auto Recover", "1126 button Edit Layout && Layers...", "1127 button UP",
           "1128 button Down", "1130 button Load List", "1131 button Save list", "1132 tree"}},
         {"PlotStylePage",
          "CPolyStylePage",
