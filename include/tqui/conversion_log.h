@@ -1,7 +1,8 @@
 // The history of conversions: one file a log, named by the local date and time.
 //
 // The logs lie in a subfolder of getAppDataPath() that the host names, such as "KORVANE\Quillmark\Log". A
-// subfolder that climbs out of the application-data folder is refused: it takes no logs and shows none.
+// subfolder that climbs out of the application-data folder is refused: it takes no logs and shows none. Its
+// folders may be separated by "\" or "/", and a save creates those that are missing.
 #pragma once
 
 #include <tqui/api.h>

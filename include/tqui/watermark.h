@@ -40,6 +40,8 @@ TQUI_FUNCTION int drawWaterMark(WaterMarkHandle handle, CDwgExport* device, unsi
 ///
 /// kOk, or kFailed with the context untouched: for a null handle or context, a page for which no bitmap can
 /// be made, a watermark without a reference page, or one whose text is blank with new names filled in.
+/// kFailed also when the system failed to copy some of the pixels of a context that it copies in blocks (a
+/// screen or bitmap in true colour with one pixel to the unit); the others are blended all the same.
 TQUI_FUNCTION int drawWaterMarkToDC(WaterMarkHandle handle, HDC dc, COLORREF keyColor, unsigned width,
                                     unsigned height, unsigned transparency, const char* drawingPath,
                                     const char* layoutName);

@@ -78,7 +78,7 @@ bool writeLog(const CString& folder, SYSTEMTIME time, std::span<const BYTE> cont
         return true;
     } catch (const CFileException&) {
         file.Close();
-        DeleteFileA(logPath(folder, time));
+        deleteFile(logPath(folder, time));
         return false;
     }
 }

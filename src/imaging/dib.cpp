@@ -79,7 +79,7 @@ bool CDib::setFromPackedDibAtDepth(BITMAPINFOHEADER* complete, WORD bitCount) {
 }
 
 bool CDib::setFromFileImage(std::span<const BYTE> bytes) {
-    return setFromPackedDib(skipBitmapFileHeader(bytes));
+    return attach(dibFromFileImage(bytes));
 }
 
 bool CDib::loadResource(const char* name, const char* type) {
@@ -109,7 +109,7 @@ std::unique_ptr<CDib> CDib::clone() const {
 
 bool CDib::read(CFile& file) {
     const CWaitCursor waiting;
-    return attach(dibReadImage(file, PixelPosition::behindTable));
+    return attach(dibReadImage(file));
 }
 
 bool CDib::write(CFile& file) {
@@ -228,10 +228,7 @@ COLORREF CDib::getPixel(int x, int y) const {
         GetObjectA(m_bitmap, sizeof decoded, &decoded);
         pixels = static_cast<const BYTE*>(decoded.bmBits);
     }
-    const BYTE* row = pixels + image->header().rowOffset(y);
-    if (image->header().biBitCount == 1)
-        return indexAt(row, x, 1) ? RGB(255, 255, 255) : 0;
-    return image->colorAt(row, x);
+    return image->colorAt(pixels + image->header().rowOffset(y), x);
 }
 
 DibHeader CDib::header() const {

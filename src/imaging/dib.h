@@ -38,7 +38,8 @@ class CDib : public CObject {
     /// Copies a packed DIB that is known to be complete. Fills in an image size of 0 in the caller's header.
     bool setFromPackedDib(BITMAPINFOHEADER* complete);
     bool setFromPackedDibAtDepth(BITMAPINFOHEADER* complete, WORD bitCount);
-    /// Copies the packed DIB of a bitmap file image in memory, if it fits the bytes.
+    /// Copies the packed DIB of a bitmap file image in memory, if it fits the bytes; dibFromFileImage says
+    /// how.
     bool setFromFileImage(std::span<const BYTE> bytes);
     /// Loads a resource of this module that holds a bitmap file image.
     bool loadResource(const char* name, const char* type);
@@ -49,7 +50,7 @@ class CDib : public CObject {
     /// Null when the object is empty or memory is short.
     std::unique_ptr<CDib> clone() const;
 
-    /// Reads the bitmap file image at the file's position. The pixels are taken to follow the colour table.
+    /// Reads the bitmap file image at the file's position; dib_file.h says where it finds the pixels.
     bool read(CFile& file);
     bool write(CFile& file);
     bool readFile(const char* path);
@@ -95,7 +96,7 @@ class CDib : public CObject {
     BYTE* getBits() const;
     /// The byte within getBits that holds a pixel, rows counted from the top; 0 outside the image.
     size_t getPixelOffset(int x, int y) const;
-    /// Black outside the image. A one-bit pixel is black or white, whatever its colour table says.
+    /// Black outside the image.
     COLORREF getPixel(int x, int y) const;
 
     HGLOBAL getHandle() const { return m_dib; }

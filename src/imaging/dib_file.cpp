@@ -1,5 +1,6 @@
 #include "imaging/dib_file.h"
 
+#include "util/byte_reader.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -8,7 +9,16 @@ constexpr WORD kBitmapFileType = MAKEWORD('B', 'M');
 
 static_assert(sizeof(BITMAPFILEHEADER) == 14);
 
-PackedDib readImage(CFile& file, PixelPosition pixelPosition) {
+/// Where the pixels start, counted from the file header: at its pixel offset when that lies within the file
+/// and not before the end of the colour table, else right behind the table, where writers that ignore the
+/// offset put them.
+uint64_t pixelStart(const BITMAPFILEHEADER& fileHeader, const DibHeader& header, uint64_t fileLength) {
+    const uint64_t behindTable = sizeof fileHeader + header.pixelOffset();
+    const uint64_t offset = fileHeader.bfOffBits;
+    return offset >= behindTable && offset < fileLength ? offset : behindTable;
+}
+
+PackedDib readImage(CFile& file) {
     const uint64_t start = file.GetPosition();
     BITMAPFILEHEADER fileHeader;
     DibInfo info;
@@ -26,8 +36,7 @@ PackedDib readImage(CFile& file, PixelPosition pixelPosition) {
         header.biSizeImage = static_cast<DWORD>(header.pixelSize());
     file.ReadExactly(info.table, header.tableSize());
 
-    if (pixelPosition == PixelPosition::atPixelOffset && fileHeader.bfOffBits != 0)
-        file.Seek(start + fileHeader.bfOffBits, CFile::begin);
+    file.Seek(start + pixelStart(fileHeader, header, file.GetLength() - start), CFile::begin);
     PackedDib dib = dibAllocate(info);
     const LockedDib image(dib);
     if (!image)
@@ -38,9 +47,9 @@ PackedDib readImage(CFile& file, PixelPosition pixelPosition) {
 
 } // namespace
 
-PackedDib dibReadImage(CFile& file, PixelPosition pixelPosition) {
+PackedDib dibReadImage(CFile& file) {
     try {
-        return readImage(file, pixelPosition);
+        return readImage(file);
     } catch (const CException&) {
         return {};
     }
@@ -74,10 +83,35 @@ std::span<const BYTE> skipBitmapFileHeader(std::span<const BYTE> fileImage) {
     return fileImage.subspan(sizeof(BITMAPFILEHEADER));
 }
 
+PackedDib dibFromFileImage(std::span<const BYTE> fileImage) {
+    CByteReader reader(fileImage);
+    BITMAPFILEHEADER fileHeader;
+    if (!reader.read(fileHeader) || fileHeader.bfType != kBitmapFileType)
+        return {};
+    const std::span<const BYTE> dib = fileImage.subspan(reader.position());
+    const auto header = DibHeader::validated(dib.data(), dib.size());
+    if (!header)
+        return {};
+    const uint64_t pixels = pixelStart(fileHeader, *header, fileImage.size());
+    if (pixels == sizeof fileHeader + header->pixelOffset())
+        return dibFromBytes(dib);
+
+    // The header and the table, joined to the pixels.
+    const auto headerAndTable = reader.readBytes(header->pixelOffset());
+    const auto pixelBytes = headerAndTable && reader.skip(pixels - reader.position())
+                                ? reader.readBytes(header->totalSize() - header->pixelOffset())
+                                : std::nullopt;
+    if (!pixelBytes)
+        return {};
+    std::vector<BYTE> joined(headerAndTable->begin(), headerAndTable->end());
+    joined.insert(joined.end(), pixelBytes->begin(), pixelBytes->end());
+    return dibFromBytes(joined);
+}
+
 PackedDib dibReadFile(HANDLE file) {
     CFile borrowed(file);
     const fx::ScopeExit giveBack([&] { borrowed.Detach(); });
-    return dibReadImage(borrowed, PixelPosition::atPixelOffset);
+    return dibReadImage(borrowed);
 }
 
 PackedDib dibLoadFile(const char* path) {
@@ -86,7 +120,7 @@ PackedDib dibLoadFile(const char* path) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return {};
-    return dibReadImage(file, PixelPosition::atPixelOffset);
+    return dibReadImage(file);
 }
 
 bool dibSaveFile(HGLOBAL dib, const char* path) {

@@ -2,6 +2,8 @@
 
 #include "util/directory_search.h"
 
+#include <fx/file.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -16,12 +18,12 @@ std::optional<WIN32_FIND_DATAA> findEntry(const char* pattern) {
 
 /// Unlike a search, this also knows the roots, which are entries of no folder.
 bool hasDirectoryAttribute(const CString& path) {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(fx::extendedPath(fx::toWide(path.View())).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && attributes & FILE_ATTRIBUTE_DIRECTORY;
 }
 
-CString beforeLastBackslash(const CString& path) {
-    return path.Left(path.FindLastOf("\\"));
+CString beforeLastSeparator(const CString& path) {
+    return path.Left(path.FindLastOf("\\/"));
 }
 
 } // namespace
@@ -35,7 +37,7 @@ bool isExistingDirectory(const char* path) {
     const CString folder = path;
     if (hasDirectoryAttribute(folder))
         return true;
-    const auto entry = findEntry(folder.EndsWith('\\') ? beforeLastBackslash(folder) : folder);
+    const auto entry = findEntry(folder.EndsWith('\\') ? folder.Left(folder.GetLength() - 1) : folder);
     return entry && isDirectoryEntry(*entry);
 }
 
@@ -43,10 +45,11 @@ bool createDirectoryChain(const char* path) {
     // Going up to the first folder that exists stops at any kind of root, with no need to recognise one.
     CStringArray missing;
     for (CString folder = path; !folder.IsEmpty() && !hasDirectoryAttribute(folder);
-         folder = beforeLastBackslash(folder))
+         folder = beforeLastSeparator(folder))
         missing.push_back(folder);
     return std::all_of(missing.rbegin(), missing.rend(), [](const CString& folder) {
-        return CreateDirectoryA(folder, nullptr) || hasDirectoryAttribute(folder);
+        return CreateDirectoryW(fx::extendedFolderPath(fx::toWide(folder.View())).c_str(), nullptr) ||
+               hasDirectoryAttribute(folder);
     });
 }
 
@@ -70,4 +73,8 @@ UINT makeTempFileName(char* path) {
     char folder[kTempFolderBufferSize];
     const DWORD length = GetTempPathA(sizeof folder, folder);
     return length > 0 && length < sizeof folder ? GetTempFileNameA(folder, "dwg", 0, path) : 0;
+}
+
+bool deleteFile(const char* path) {
+    return DeleteFileW(fx::extendedPath(fx::toWide(path)).c_str());
 }

@@ -1,5 +1,5 @@
-// Asking about files and folders, and creating them. A path that is asked about may have wildcards, and then
-// stands for the first entry that it matches.
+// Asking about files and folders, creating and deleting them. A path that is asked about may have wildcards,
+// and then stands for the first entry that it matches. A path of any length will do.
 #pragma once
 
 #include <fx/string.h>
@@ -10,8 +10,10 @@ bool isExistingFile(const char* path);
 /// True with or without a trailing backslash, and also for the root of a drive or a share.
 bool isExistingDirectory(const char* path);
 
-/// Creates every missing folder along the path. When that fails, those created so far stay.
+/// Creates every missing folder along the path, which "\" and "/" separate. When that fails, those created so
+/// far stay.
 bool createDirectoryChain(const char* path);
+bool deleteFile(const char* path);
 
 /// The time of the last write, as local time; all zero when the file is not found.
 void getFileWriteTime(const char* path, FILETIME* time);

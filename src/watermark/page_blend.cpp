@@ -127,13 +127,16 @@ bool CPageBlend::runInBands() const {
         return false;
     // The blend leaves the ink white, so a band needs filling only after one that was not blended whole.
     bool isWhite = false;
+    bool blendedAll = true;
     for (int bottom = 0; bottom < m_size.cy; bottom += bandRows) {
         if (!renderRows(ink, bottom, isWhite))
             return false;
         const int rows = std::min<int>(bandRows, m_size.cy - bottom);
-        isWhite = blendBand(ink.surface(), bottom, rows, under) && rows == bandRows;
+        const bool blended = blendBand(ink.surface(), bottom, rows, under);
+        isWhite = blended && rows == bandRows;
+        blendedAll = blendedAll && blended;
     }
-    return true;
+    return blendedAll;
 }
 
 bool CPageBlend::renderRows(CGDIDevice& ink, int bottom, bool isWhite) const {
@@ -159,23 +162,23 @@ bool CPageBlend::blendBand(const DibSurface& ink, int bottom, int rows, const Di
     const auto state = m_dc.SaveState();
     useDeviceCoordinates(m_dc);
     const InkMix mix{m_keptWeight, m_keyColor};
-    bool whitened = true;
+    bool blended = true;
     for (int low = 0; low < rows; low += under.size().cy) {
         const int count = std::min<int>(under.size().cy, rows - low);
         if (!hasInk(ink, low, count))
             continue;
         const int top = yRunsUp ? first.y - low - (count - 1) : first.y + low;
         if (!BitBlt(under.dc(), 0, 0, width, count, m_dc, left, top, SRCCOPY)) {
-            whitened = false;
+            blended = false;
             continue;
         }
         for (int y = 0; y < count; ++y) {
             blendInkRow(ink.row(ink.size().cy - 1 - low - y), under.row(yRunsUp ? count - 1 - y : y),
                         under.bytesPerPixel(), xRunsLeft, mix);
         }
-        BitBlt(m_dc, left, top, width, count, under.dc(), 0, 0, SRCCOPY);
+        blended = BitBlt(m_dc, left, top, width, count, under.dc(), 0, 0, SRCCOPY) && blended;
     }
-    return whitened;
+    return blended;
 }
 
 COLORREF CPageBlend::blended(RGBTRIPLE ink, COLORREF under) const {

@@ -17,7 +17,8 @@ public:
     CPageBlend(CSize size, Renderer render, HDC dc, COLORREF keyColor, unsigned transparency);
 
     /// In bands where the context allows it, else by pixel; the pixels are the same. False, with the context
-    /// untouched, when the renderer fails or there can be no bitmap of the page's size.
+    /// untouched, when the renderer fails or there can be no bitmap of the page's size. False as well when
+    /// some of the context's pixels could not be copied out or back; the others are blended all the same.
     bool run() const;
 
     /// Whether the context is in true colour, sets pixels unchanged and has one pixel to the logical unit.
@@ -33,7 +34,7 @@ private:
     bool renderRows(CGDIDevice& ink, int bottom, bool isWhite) const;
     /// Blends the lowest `rows` rows of `ink`, using `under` for the context's pixels a slice of rows at a
     /// time, and whitens them. False when some of the context's pixels could not be read, and the ink over
-    /// them was neither blended nor whitened.
+    /// them was neither blended nor whitened, or could not be written back.
     bool blendBand(const DibSurface& ink, int bottom, int rows, const DibSurface& under) const;
     COLORREF blended(RGBTRIPLE ink, COLORREF under) const;
 

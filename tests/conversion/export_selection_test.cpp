@@ -311,6 +311,19 @@ TEST_CASE_FIXTURE(Batch, "the canvas shows a drawing's preview, and grey for one
     CHECK(chosen(4).preview == nullptr);
 }
 
+TEST_CASE_FIXTURE(Batch, "the canvas finds a preview's pixels where its file header says they are") {
+    CMemFile written;
+    REQUIRE(dibWriteImage(dibOf("RRR/RRR", 8), written));
+    fakeTqIO().previews = {
+        {L"gap.dwg", withPixelGap({written.GetBytes().begin(), written.GetBytes().end()}, 100)}};
+    add(L"gap.dwg");
+    REQUIRE(choose([](Dialog& d) {
+        d.select(kDrawings, 0);
+        CHECK(d.pixel(kPreview, {20, 20}) == colors::kRed);
+        d.click(IDOK);
+    }));
+}
+
 TEST_CASE_FIXTURE(Batch, "progress is shown while a drawing opens, and at no other time") {
     add(L"a.dwg");
     choose([](Dialog& d) {

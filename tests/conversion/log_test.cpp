@@ -1,6 +1,7 @@
 #include "conversion/file_finder.h"
 #include "conversion/log_files.h"
 #include "support/dialog_driver.h"
+#include "support/file_calls.h"
 #include "support/temp_folder.h"
 #include "support/test.h"
 #include "util/files.h"
@@ -23,6 +24,26 @@ struct ScratchLogs {
     ~ScratchLogs() { deleteFolder(getAppDataPath() + ("\\" + top)); }
 
     CString path(const char* name) const { return folder + '\\' + name; }
+
+    /// A subfolder whose second folder has a path of `firstLength` characters, then a third of 200.
+    CString deepSubfolder(int firstLength) const {
+        const int prefix = CString(getAppDataPath()).GetLength() + 1 + top.GetLength() + 1;
+        return top + '\\' + CString(std::string(firstLength - prefix, 'm')) + '/' +
+               CString(std::string(200, 'n'));
+    }
+};
+
+/// Memory that the system refuses to write into a file from.
+class UnreadableMemory : fx::NonCopyable {
+public:
+    static constexpr int kSize = 4096;
+
+    UnreadableMemory() { REQUIRE(m_bytes); }
+    ~UnreadableMemory() { VirtualFree(m_bytes, 0, MEM_RELEASE); }
+    const void* bytes() const { return m_bytes; }
+
+private:
+    void* m_bytes = VirtualAlloc(nullptr, kSize, MEM_RESERVE, PAGE_NOACCESS);
 };
 
 /// The paths that a finder and its children kept, without their first `rootLength` characters.
@@ -100,15 +121,51 @@ TEST_CASE("a log is saved byte for byte unless automatic saving is off") {
 
 TEST_CASE("a log whose bytes cannot be written is reported, and leaves no file") {
     // The file is created, and then the system refuses to write from this memory.
-    constexpr int kSize = 4096;
-    void* unreadable = VirtualAlloc(nullptr, kSize, MEM_RESERVE, PAGE_NOACCESS);
-    REQUIRE(unreadable);
-    const fx::ScopeExit release([&] { VirtualFree(unreadable, 0, MEM_RELEASE); });
-
+    const UnreadableMemory unreadable;
     const ScratchLogs logs;
-    CHECK(!saveLogFile(logs.subfolder, unreadable, kSize));
+    CHECK(!saveLogFile(logs.subfolder, unreadable.bytes(), UnreadableMemory::kSize));
     CHECK(isExistingDirectory(logs.folder));
     CHECK(listLogs(logs.folder).empty());
+}
+
+TEST_CASE("a log is saved below missing folders, whichever way they are separated and however long") {
+    const ScratchLogs logs;
+    for (const CString& subfolder : {logs.top + "/forward/slashes", logs.deepSubfolder(250)}) {
+        CAPTURE(subfolder);
+        REQUIRE(saveLogFile(subfolder, "Done", 4));
+        const CString folder = *logFolderOf(subfolder);
+        CHECK(isExistingDirectory(folder));
+        const LogList listed = listLogs(folder);
+        REQUIRE(listed.size() == 1);
+        CHECK(fileContents(folder + '\\' + listed.begin()->second) == "Done");
+    }
+}
+
+TEST_CASE("a log hands every path that is too long for the plain form to the system in the extended one") {
+    // The system keeps room for a short name in a folder that it creates, so from 248 characters on.
+    constexpr size_t kPlainFolderLimit = MAX_PATH - 12;
+    const UnreadableMemory unreadable;
+    const ScratchLogs logs;
+    std::vector<FileCallRecorder::Call> calls;
+    {
+        const FileCallRecorder recorder;
+        CHECK(
+            !saveLogFile(logs.deepSubfolder(kPlainFolderLimit), unreadable.bytes(), UnreadableMemory::kSize));
+        calls = recorder.calls();
+    }
+    const auto isExtended = [](const CStringW& path) { return path.starts_with(L"\\\\?\\"); };
+    for (const auto& [function, path] : calls) {
+        CAPTURE(function);
+        CAPTURE(fx::toAnsi(path));
+        const size_t limit = function.View().starts_with("CreateDirectory") ? kPlainFolderLimit : MAX_PATH;
+        CHECK((path.size() < limit || isExtended(path)));
+    }
+    const auto handedTo = [&](const char* function) {
+        return std::ranges::count_if(calls, [&](const auto& call) { return call.function == function; });
+    };
+    CHECK(handedTo("CreateDirectoryW") == 3);
+    CHECK(handedTo("DeleteFileW") == 1);
+    CHECK(listLogs(*logFolderOf(logs.deepSubfolder(kPlainFolderLimit))).empty());
 }
 
 TEST_CASE("the logs stay inside the application-data folder, and the shell gets nothing but a folder") {

@@ -2,6 +2,7 @@
 #include <tqui/file_dialogs.h>
 
 #include "imaging/dib.h"
+#include "imaging/test_images.h"
 #include "support/dialog_driver.h"
 #include "support/fake_tqio.h"
 #include "support/pixel_canvas.h"
@@ -52,6 +53,9 @@ TEST_CASE("the open dialog shows the selected drawing's picture, centred and uns
     addDrawing(folder, "small.a", {40, 20});
     addDrawing(folder, "large.a", {400, 300});
     addDrawing(folder, "broken.a", {40, 20}).resize(100);
+    // Some writers leave a gap between the colour table and the pixels, which the pixel offset tells.
+    std::vector<BYTE>& gap = addDrawing(folder, "gap.a", {40, 20});
+    gap = withPixelGap(gap, 100);
     folder.write("plain.a", "");
     REQUIRE(CreateDirectoryA(folder.path("folder"), nullptr));
 
@@ -62,6 +66,10 @@ TEST_CASE("the open dialog shows the selected drawing's picture, centred and uns
         CHECK(large.boundsOf(kBlue) == CRect(origin + CPoint(199, 149), CSize(2, 2)));
         CHECK(large.count(kRed) == pane.cx * pane.cy - 4);
         CHECK(d.cursorOver(kPane) == TqUI::g_cursor[TqUI::Cursor::kPointingHand]);
+        const PixelCanvas gapped = paneFor(d, "gap.a");
+        CHECK(gapped.boundsOf(kBlue) ==
+              CRect(centred({40, 20}, pane).TopLeft() + CPoint(19, 9), CSize(2, 2)));
+        CHECK(gapped.count(kRed) == 40 * 20 - 4);
 
         for (const CString name : {"folder", "broken.a", "plain.a"}) {
             CAPTURE(name);

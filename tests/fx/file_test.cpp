@@ -53,4 +53,8 @@ TEST_CASE(
     CHECK(fx::extendedPath(shorter + L"\\..\\b") == L"\\\\?\\C:\\b");
     CHECK(fx::extendedPath(device) == device);
     CHECK(fx::extendedPath(L"\\\\?\\" + shorter + L"\\..\\b") == L"\\\\?\\" + shorter + L"\\..\\b");
+    // A folder that is to be created needs room for a short name as well.
+    const std::wstring folder = shorter.substr(0, MAX_PATH - 12);
+    CHECK(fx::extendedFolderPath(folder.substr(0, folder.size() - 1)) == folder.substr(0, folder.size() - 1));
+    CHECK(fx::extendedFolderPath(folder) == L"\\\\?\\" + folder);
 }

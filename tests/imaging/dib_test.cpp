@@ -112,10 +112,15 @@ TEST_CASE("a pixel's colour is read at every bit count, and black outside") {
     CHECK(image.getPixel(1, 0) == kRed);
     CHECK(image.getPixel(2, 0) == kBlue);
 
+    // Two colours of a one-bit image are those of its table too, whichever they are.
     REQUIRE(image.attach(dibOf("#.", 1)));
     REQUIRE(image.setColors(std::array{kRed, kBlue, kGreen}));
     CHECK(drawn(image) == "RB");
-    CHECK(image.getPixel(1, 0) == kWhite);
+    CHECK(image.getPixel(0, 0) == kRed);
+    CHECK(image.getPixel(1, 0) == kBlue);
+    REQUIRE(image.setColors(std::array{kWhite, kBlack}));
+    CHECK(image.getPixel(0, 0) == kWhite);
+    CHECK(image.getPixel(1, 0) == kBlack);
 }
 
 TEST_CASE("a short colour table is neither read nor written beyond its end") {

@@ -37,6 +37,18 @@ inline Bytes fileImageOf(const Bytes& dib, DWORD pixelOffset = 0) {
     return packed(BITMAPFILEHEADER{MAKEWORD('B', 'M'), 1, 0, 0, pixelOffset}, dib);
 }
 
+/// The bitmap file image with `gap` bytes of `filler` between its colour table and its pixels, and a pixel
+/// offset that says so, as some writers leave them.
+inline Bytes withPixelGap(Bytes fileImage, size_t gap, BYTE filler = 0) {
+    BITMAPFILEHEADER header;
+    std::memcpy(&header, fileImage.data(), sizeof header);
+    fileImage.insert(fileImage.begin() + header.bfOffBits, gap, filler);
+    header.bfOffBits += static_cast<DWORD>(gap);
+    header.bfSize += static_cast<DWORD>(gap);
+    std::memcpy(fileImage.data(), &header, sizeof header);
+    return fileImage;
+}
+
 /// "RRB/BBB", run-length coded, with a table of two colours.
 inline Bytes runLengthCodedDib() {
     DibHeader header = DibHeader::of({3, 2}, 8);

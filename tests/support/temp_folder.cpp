@@ -37,22 +37,31 @@ std::string fileContents(const char* path) {
     return bytes;
 }
 
-void deleteFolder(const CString& path) {
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA(path + "\\*", &found);
-    for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found)) {
-        const CString name = found.cFileName;
-        if (name == "." || name == "..")
+namespace {
+
+void deleteWideFolder(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(fx::extendedPath(path + L"\\*").c_str(), &found);
+    for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
             continue;
-        const CString entry = path + "\\" + name;
-        SetFileAttributesA(entry, FILE_ATTRIBUTE_NORMAL);
+        const std::wstring entry = path + L"\\" + name;
+        const std::wstring extended = fx::extendedPath(entry);
+        SetFileAttributesW(extended.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFileA(entry);
+            DeleteFileW(extended.c_str());
         else if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-            RemoveDirectoryA(entry);
+            RemoveDirectoryW(extended.c_str());
         else
-            deleteFolder(entry);
+            deleteWideFolder(entry);
     }
     FindClose(search);
-    RemoveDirectoryA(path);
+    RemoveDirectoryW(fx::extendedPath(path).c_str());
+}
+
+} // namespace
+
+void deleteFolder(const CString& path) {
+    deleteWideFolder(fx::toWide(path.View()));
 }

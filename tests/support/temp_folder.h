@@ -27,5 +27,5 @@ void writeFile(const char* path, std::string_view bytes);
 /// The bytes of a file; throws when it cannot be read.
 std::string fileContents(const char* path);
 
-/// Deletes a folder with everything in it, read-only files included.
+/// Deletes a folder with everything in it, read-only files and paths of any length included.
 void deleteFolder(const CString& path);

@@ -40,6 +40,9 @@ TEST_CASE("createDirectoryChain creates what is missing, below any kind of root"
     SUBCASE("two leading backslashes") {
         path = "\\\\?\\" + deepest;
     }
+    SUBCASE("forward slashes") {
+        path = folder.path("x/y/z");
+    }
 
     CHECK(createDirectoryChain(path));
     CHECK(isExistingDirectory(deepest));

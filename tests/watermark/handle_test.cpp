@@ -1,5 +1,6 @@
 #include "fixtures.h"
 
+#include "support/import_stand_in.h"
 #include "support/leaks.h"
 #include "support/pixel_canvas.h"
 #include "support/temp_folder.h"
@@ -62,6 +63,21 @@ private:
 
     bool m_fills;
 };
+
+/// A context to which, or from which, the system fails to copy pixels.
+struct Refusal {
+    HDC dc = nullptr;
+    bool fromIt = false;
+};
+Refusal g_refusal;
+decltype(&BitBlt) g_bitBlt;
+
+BOOL WINAPI refusingBitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
+                           int sourceY, DWORD rop) {
+    if ((g_refusal.fromIt ? source : target) == g_refusal.dc)
+        return FALSE;
+    return g_bitBlt(target, x, y, width, height, source, sourceX, sourceY, rop);
+}
 
 CString repeated(const char* text, int times) {
     CString all;
@@ -136,6 +152,20 @@ TEST_CASE("a drawing that fails, or has no watermarks, leaves the context untouc
     CHECK(drawWaterMark(good.get(), nullptr, 200, 100, nullptr, nullptr) == kFailed);
     NotingDevice device;
     CHECK(drawWaterMark(nullptr, &device, 200, 100, nullptr, nullptr) == kFailed);
+}
+
+TEST_CASE("a blend that cannot copy the context's pixels out or back fails") {
+    const Handle handle = handleOf({{.Text = "I"}});
+    const PixelCanvas canvas(200, 100);
+    for (const bool fromIt : {true, false}) {
+        CAPTURE(fromIt);
+        g_refusal = {canvas, fromIt};
+        const ImportStandIn standIn("gdi32.dll", "BitBlt", refusingBitBlt, g_bitBlt);
+        CHECK(drawOnto(canvas, handle) == kFailed);
+        CHECK(canvas.count(colors::kWhite) == 200 * 100);
+    }
+    CHECK(drawOnto(canvas, handle) == kOk);
+    CHECK(canvas.count(colors::kWhite) < 200 * 100);
 }
 
 TEST_CASE("the extremes of every length are drawn to an end") {

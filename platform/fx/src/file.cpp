@@ -17,10 +17,9 @@ void require(bool succeeded, const char* whatFailed) {
         throw CFileException(whatFailed);
 }
 
-} // namespace
-
-std::wstring fx::extendedPath(std::wstring_view path) {
-    if (path.size() < MAX_PATH || path.starts_with(kExtendedPrefix) || path.starts_with(kDevicePrefix))
+/// A plain path takes so many characters at most, the terminating NUL included.
+std::wstring extendedFrom(std::wstring_view path, size_t limit) {
+    if (path.size() < limit || path.starts_with(kExtendedPrefix) || path.starts_with(kDevicePrefix))
         return std::wstring(path);
     // The extended form is never normalised, so it gets the whole path that the plain form stands for.
     const std::wstring plain(path);
@@ -33,6 +32,17 @@ std::wstring fx::extendedPath(std::wstring_view path) {
     full.resize(length);
     return full.starts_with(kSharePrefix) ? std::wstring(kExtendedPrefix) + L"UNC" + full.substr(1)
                                           : std::wstring(kExtendedPrefix) + full;
+}
+
+} // namespace
+
+std::wstring fx::extendedPath(std::wstring_view path) {
+    return extendedFrom(path, MAX_PATH);
+}
+
+std::wstring fx::extendedFolderPath(std::wstring_view path) {
+    constexpr size_t kShortNameRoom = 12;
+    return extendedFrom(path, MAX_PATH - kShortNameRoom);
 }
 
 CFile::~CFile() = default;

@@ -16,6 +16,8 @@ namespace fx {
 /// "\\?\UNC\" in place of the "\\" of a share. A shorter path, one that has such a form already, and one
 /// that cannot be made absolute stay as they are.
 FX_API std::wstring extendedPath(std::wstring_view path);
+/// The same for a folder that is to be created: the system keeps room in it for a name of 8.3 characters.
+FX_API std::wstring extendedFolderPath(std::wstring_view path);
 
 } // namespace fx
 
