@@ -2,6 +2,7 @@
 
 #include "controls/text_fitting.h"
 #include "controls/window_dpi.h"
+#include "imaging/text_drawing.h"
 
 #include <algorithm>
 
@@ -12,6 +13,20 @@ constexpr int kHeaderTextMargins = 12;
 
 int headingWidth(const CListCtrl& list, const char* heading, DpiScale scale) {
     return list.GetStringWidth(heading) + scale(kHeaderTextMargins);
+}
+
+/// A header may clip its heading to the heading's extent (Wine's does), while the letters as drawn can reach
+/// past it: the end of a long heading is lost, whatever room its column has. Blanks after the heading then
+/// make room for them. Where drawing and measuring agree, the heading stays as it is.
+CString headingShownWhole(const CListCtrl& list, const char* heading) {
+    const CClientDC dc(list);
+    const auto font = dc.Select(list.GetFont());
+    CString shown = heading;
+    const int missing = drawnTextWidth(dc, shown) - dc.GetTextExtent(shown).cx;
+    const int blank = dc.GetTextExtent(" ").cx;
+    if (missing > 0 && blank > 0)
+        shown += std::string((missing + blank - 1) / blank, ' ');
+    return shown;
 }
 
 } // namespace
@@ -30,7 +45,8 @@ void insertColumns(CListCtrl& list, std::span<const ListColumn> columns, int fir
 }
 
 void insertColumn(CListCtrl& list, int position, const char* heading, int width, DpiScale scale) {
-    list.InsertColumn(position, heading, std::max(scale(width), headingWidth(list, heading, scale)));
+    const CString shown = headingShownWhole(list, heading);
+    list.InsertColumn(position, shown, std::max(scale(width), headingWidth(list, shown, scale)));
 }
 
 void widenToCells(CListCtrl& list, int column) {

@@ -1,5 +1,7 @@
 #include "conversion/layer_op_dialog.h"
 
+#include "controls/dialog_texts.h"
+#include "controls/window_dpi.h"
 #include "conversion/layer_pattern.h"
 #include "resources/conversion_ids.h"
 
@@ -48,10 +50,12 @@ bool CLayerOpDialog::OnInitDialog() {
 
     m_rules.ModifyStyle(0, LVS_EDITLABELS);
     m_rules.AddExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
-    m_rules.InsertColumn(
-        0,
+    // As wide as the list, or as its heading where that is wider.
+    insertColumn(
+        m_rules, 0,
         ReadLanguageTextDLL("LOP_Layer", "Layer name: supports wildcard characters( such as: sp* or sp??? )"),
-        m_rules.GetClientRect().Width());
+        0, dpiScaleOf(m_rules));
+    fitLastColumn(m_rules);
     for (const LayerOptionItem& rule : m_options->items)
         appendRow(rule);
     updateButtons();

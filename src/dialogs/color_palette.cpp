@@ -29,6 +29,12 @@ std::vector<PaletteCell> paletteCells(ColorPalette palette, DpiScale scale) {
     return cells;
 }
 
+CRect paletteCellBounds(ColorPalette palette, DpiScale scale) {
+    const std::vector<PaletteCell> cells = paletteCells(palette, scale);
+    const CRect &first = cells.front().rect, &last = cells.back().rect;
+    return {first.left, first.top, last.right, last.bottom};
+}
+
 std::optional<short> paletteIndexAt(ColorPalette palette, CPoint point, DpiScale scale) {
     for (const auto& [index, rect] : paletteCells(palette, scale))
         if (point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom)

@@ -28,5 +28,8 @@ CSize paletteSize(DpiScale scale = DpiScale());
 /// even.
 std::vector<PaletteCell> paletteCells(ColorPalette palette, DpiScale scale = DpiScale());
 
+/// The smallest rectangle round the cells of a palette, which is as wide for both.
+CRect paletteCellBounds(ColorPalette palette, DpiScale scale = DpiScale());
+
 /// A cell also takes the pixels just right of it and just below it. Nothing for a point between cells.
 std::optional<short> paletteIndexAt(ColorPalette palette, CPoint point, DpiScale scale = DpiScale());

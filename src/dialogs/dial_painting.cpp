@@ -47,7 +47,8 @@ private:
 
 /// Where the border between two sectors meets the frame.
 CPoint sectorBorderEnd(const XAxisDial& dial, double degrees) {
-    const auto& [frame, center, radius] = dial;
+    const CRect& frame = dial.frame;
+    const CPoint center = dial.center;
     const double slope = std::tan(toRadians(degrees));
     if (degrees < 45 || degrees > 315)
         return CPoint(frame.right, center.y - truncateToInt(slope * (frame.right - center.x)));
@@ -58,17 +59,18 @@ CPoint sectorBorderEnd(const XAxisDial& dial, double degrees) {
 }
 
 /// From the tip of a tick to the top left of its label.
-CPoint labelOffset(int degrees, CSize label) {
+CPoint labelOffset(int degrees, CSize label, DpiScale scale) {
     const int width = label.cx, height = label.cy;
+    const int one = scale(1), two = scale(2), three = scale(3), four = scale(4);
     const CPoint offsets[] = {
-        {3, -height / 2},              // 0
-        {0, -height - 1},              // 45
-        {-width / 2, -height},         // 90
-        {-width / 2 - 2, -height - 2}, // 135
-        {-width - 2, -height / 2},     // 180
-        {-width + 4, 1},               // 225
-        {-width / 2, 2},               // 270
-        {-width / 2 + 2, 2},           // 315
+        {three, -height / 2},              // 0
+        {0, -height - one},                // 45
+        {-width / 2, -height},             // 90
+        {-width / 2 - two, -height - two}, // 135
+        {-width - two, -height / 2},       // 180
+        {-width + four, one},              // 225
+        {-width / 2, two},                 // 270
+        {-width / 2 + two, two},           // 315
     };
     return offsets[degrees / 45];
 }
@@ -80,21 +82,23 @@ void drawDial(const CDC& dc, const XAxisDial& dial, double initial, double curre
     SetBkMode(dc, TRANSPARENT);
     const DialPainter paint(dc, dial.center);
     const int radius = dial.radius;
+    const int tick = dial.scale(kTickLength), needle = radius - dial.scale(kNeedleGap);
 
     dc.FillSolidRect(dial.frame, GetSysColor(COLOR_BTNFACE));
     drawOutline(dc, dial.frame, kRed);
     paint.arc(radius, 0, 0);
-    paint.ray(initial, 0, radius - kNeedleGap, kRed);
+    paint.ray(initial, 0, needle, kRed);
     paint.ray(0, 0, radius, kRed, PS_DOT);
     for (int degrees = 0; degrees < 360; degrees += 45) {
         const double border = degrees + 22.5;
         paint.line(paint.at(border, radius), sectorBorderEnd(dial, border), kRed);
         const CString label = std::to_string(degrees);
-        dc.TextOut(paint.at(degrees, radius + kTickLength) + labelOffset(degrees, dc.GetTextExtent(label)),
+        dc.TextOut(paint.at(degrees, radius + tick) +
+                       labelOffset(degrees, dc.GetTextExtent(label), dial.scale),
                    label);
-        paint.ray(degrees, radius, radius + kTickLength, kBlack);
+        paint.ray(degrees, radius, radius + tick, kBlack);
     }
-    paint.ray(current, 0, radius - kNeedleGap, kBlack);
+    paint.ray(current, 0, needle, kBlack);
 }
 
 void drawDial(const CDC& dc, const XYPlaneDial& dial, double initial, double current) {
@@ -104,21 +108,22 @@ void drawDial(const CDC& dc, const XYPlaneDial& dial, double initial, double cur
     SetBkMode(dc, TRANSPARENT);
     const DialPainter paint(dc, dial.center);
     const int inner = dial.innerRadius, outer = dial.outerRadius;
+    const int tick = dial.scale(kTickLength), needle = inner - dial.scale(kNeedleGap);
 
     dc.FillSolidRect(dial.area, GetSysColor(COLOR_BTNFACE));
-    paint.ray(initial, 0, inner - kNeedleGap, kRed);
+    paint.ray(initial, 0, needle, kRed);
     paint.ray(-90, inner, outer, kRed);
     paint.arc(inner, -90, 90);
     paint.arc(outer, -90, 90);
     paint.ray(0, 0, inner, kRed, PS_DOT);
-    const int labelX = dial.center.x + outer + kLabelDistance;
+    const int labelX = dial.center.x + outer + dial.scale(kLabelDistance);
     for (const auto& [angle, upperBound] : kViewPresets) {
         paint.ray(upperBound, inner, outer, kRed); // The last one closes the ring at the top.
-        paint.ray(angle, inner, inner + kTickLength, kBlack);
+        paint.ray(angle, inner, inner + tick, kBlack);
         const CPoint onRing = paint.at(angle, outer);
         const CString label = std::to_string(angle);
         dc.TextOut({labelX, std::max<int>(onRing.y - dc.GetTextExtent(label).cy / 2, 0)}, label);
-        paint.line(onRing, CPoint(labelX - kLeaderGap, onRing.y), kBlack);
+        paint.line(onRing, CPoint(labelX - dial.scale(kLeaderGap), onRing.y), kBlack);
     }
-    paint.ray(current, 0, inner - kNeedleGap, kBlack);
+    paint.ray(current, 0, needle, kBlack);
 }

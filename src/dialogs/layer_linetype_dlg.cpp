@@ -1,11 +1,15 @@
 #include "dialogs/layer_linetype_dlg.h"
 
 #include "controls/dialog_result.h"
+#include "controls/dialog_texts.h"
 
 #include <tqui/drawing_dialogs.h>
 #include <tqui/language.h>
 
 namespace {
+
+/// The buttons are the sheet's own; the pages set their texts themselves.
+constexpr DialogText kTexts[] = {kOkText, kCancelText};
 
 int runManager(CDrawing* drawing, CLayerLinetypeDlg::Page startPage) {
     if (!drawing)
@@ -58,7 +62,9 @@ bool CLayerLinetypeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 bool CLayerLinetypeDlg::OnInitDialog() {
     m_layerPage.m_drawing = m_drawing;
     m_linetypePage.m_drawing = m_drawing;
-    return CPropertySheet::OnInitDialog();
+    const bool result = CPropertySheet::OnInitDialog();
+    applyTexts(*this, kTexts);
+    return result;
 }
 
 void CLayerLinetypeDlg::OnRefreshLinetypes() {

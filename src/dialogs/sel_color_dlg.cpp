@@ -96,11 +96,15 @@ void CSelColorDlg::LayOutColorAreas() {
     for (CStaticNP& swatch : m_swatches)
         swatch.MoveWindow({topLeftOf(swatch), m_scale(kSwatchSize)}, false);
 
-    // The blank strip right of the last column must not wipe out the group's frame.
+    // The cells grow with the DPI, the group with the font: the cells are centred across the group. The
+    // blank strip right of the last column must not wipe out the group's frame.
     CRect group;
     ::GetWindowRect(GetDlgItem(IDC_COLOR_PALETTE_GROUP), &group);
-    CRect upper(topLeftOf(m_upperPalette), paletteSize(m_scale));
-    upper.right = std::min(upper.right, ScreenToClient(group).right - kGroupFrameWidth);
+    group = ScreenToClient(group);
+    const CRect cells = paletteCellBounds(ColorPalette::upper, m_scale);
+    const int left = group.left + (group.Width() - cells.Width()) / 2 - cells.left;
+    CRect upper(CPoint(left, topLeftOf(m_upperPalette).y), paletteSize(m_scale));
+    upper.right = std::min(upper.right, group.right - kGroupFrameWidth);
     m_upperPalette.MoveWindow(upper, false);
     m_lowerPalette.MoveWindow(upper.Offset(0, upper.Height() + m_scale(kPaletteGap)), false);
 }

@@ -66,8 +66,8 @@ CPoint pointAtAngle(CPoint center, double degrees, int radius) {
            CPoint(truncateToInt(std::cos(radians) * radius), -truncateToInt(std::sin(radians) * radius));
 }
 
-XAxisDial::XAxisDial(const CRect& control)
-    : frame(control.Deflated(kDialMargin)), center(frame.CenterPoint()),
+XAxisDial::XAxisDial(const CRect& control, DpiScale dpiScale)
+    : scale(dpiScale), frame(control.Deflated(scale(kDialMargin))), center(frame.CenterPoint()),
       radius(7 * std::min(frame.Width(), frame.Height()) / 24) {}
 
 double XAxisDial::angleAt(CPoint point) const {
@@ -76,9 +76,9 @@ double XAxisDial::angleAt(CPoint point) const {
     return polar.distance > radius ? snapXAxisAngle(degrees) : degrees;
 }
 
-XYPlaneDial::XYPlaneDial(const CRect& control)
-    : area(control), center(control.left, control.CenterPoint().y),
-      outerRadius(control.Height() / 2 - kDialMargin), innerRadius(outerRadius - kRingWidth) {}
+XYPlaneDial::XYPlaneDial(const CRect& control, DpiScale dpiScale)
+    : scale(dpiScale), area(control), center(control.left, control.CenterPoint().y),
+      outerRadius(control.Height() / 2 - scale(kDialMargin)), innerRadius(outerRadius - scale(kRingWidth)) {}
 
 double XYPlaneDial::angleAt(CPoint point) const {
     const Polar polar = toPolar(center, point);

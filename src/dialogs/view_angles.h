@@ -2,6 +2,7 @@
 #pragma once
 
 #include "util/angles.h"
+#include "util/dpi_scale.h"
 
 #include <fx/geometry.h>
 
@@ -37,13 +38,17 @@ inline constexpr ViewPreset kViewPresets[] = {
 /// The pixel at an angle and a distance from a centre: 0 points right and 90 up.
 CPoint pointAtAngle(CPoint center, double degrees, int radius);
 
+// A dial's lengths in pixels, its margin and ring among them, are given for 96 DPI and grow with `scale`,
+// which the painter then uses for its own.
+
 /// The full dial, for the angle from the X axis: a circle in a frame.
 struct XAxisDial {
-    explicit XAxisDial(const CRect& control);
+    explicit XAxisDial(const CRect& control, DpiScale scale = DpiScale());
 
     /// What a click chooses: inside the circle its exact angle, outside a snapped one.
     double angleAt(CPoint point) const;
 
+    DpiScale scale;
     CRect frame;
     CPoint center;
     int radius;
@@ -51,11 +56,12 @@ struct XAxisDial {
 
 /// The half dial, for the angle from the XY plane: a half ring on the control's left edge.
 struct XYPlaneDial {
-    explicit XYPlaneDial(const CRect& control);
+    explicit XYPlaneDial(const CRect& control, DpiScale scale = DpiScale());
 
     /// What a click chooses: within the inner radius its exact angle, beyond it a preset.
     double angleAt(CPoint point) const;
 
+    DpiScale scale;
     CRect area;
     CPoint center;
     int outerRadius;

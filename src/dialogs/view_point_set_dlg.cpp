@@ -3,6 +3,7 @@
 #include "controls/dialog_result.h"
 #include "controls/dialog_texts.h"
 #include "controls/locale_exchange.h"
+#include "controls/window_dpi.h"
 #include "dialogs/dial_painting.h"
 #include "resources/view_dialogs_ids.h"
 
@@ -63,6 +64,7 @@ bool CViewPointSetDlg::OnInitDialog() {
     m_xyPlaneAngle = m_initialXYPlaneAngle = toDegrees(fromXYPlane);
 
     CDialog::OnInitDialog();
+    m_scale = dpiScaleOf(*this);
     m_xAxisEdit.SetCharFilter(0, FilterSignedDecimalChar);
     m_xyPlaneEdit.SetCharFilter(0, FilterSignedDecimalChar);
     applyTexts(*this, kTexts);
@@ -130,11 +132,11 @@ void CViewPointSetDlg::OnPlanView() {
 }
 
 void CViewPointSetDlg::OnXAxisDial() {
-    setXAxisAngle(XAxisDial(m_xAxisDial.GetClientRect()).angleAt(m_xAxisDial.GetMessagePoint()));
+    setXAxisAngle(xAxisDial().angleAt(m_xAxisDial.GetMessagePoint()));
 }
 
 void CViewPointSetDlg::OnXYPlaneDial() {
-    setXYPlaneAngle(XYPlaneDial(m_xyPlaneDial.GetClientRect()).angleAt(m_xyPlaneDial.GetMessagePoint()));
+    setXYPlaneAngle(xyPlaneDial().angleAt(m_xyPlaneDial.GetMessagePoint()));
 }
 
 void CViewPointSetDlg::OnPaint() {
@@ -143,12 +145,18 @@ void CViewPointSetDlg::OnPaint() {
     drawXYPlaneDial();
 }
 
+XAxisDial CViewPointSetDlg::xAxisDial() const {
+    return XAxisDial(m_xAxisDial.GetClientRect(), m_scale);
+}
+
+XYPlaneDial CViewPointSetDlg::xyPlaneDial() const {
+    return XYPlaneDial(m_xyPlaneDial.GetClientRect(), m_scale);
+}
+
 void CViewPointSetDlg::drawXAxisDial() const {
-    drawDial(CClientDC(m_xAxisDial), XAxisDial(m_xAxisDial.GetClientRect()), m_initialXAxisAngle,
-             m_xAxisAngle);
+    drawDial(CClientDC(m_xAxisDial), xAxisDial(), m_initialXAxisAngle, m_xAxisAngle);
 }
 
 void CViewPointSetDlg::drawXYPlaneDial() const {
-    drawDial(CClientDC(m_xyPlaneDial), XYPlaneDial(m_xyPlaneDial.GetClientRect()), m_initialXYPlaneAngle,
-             m_xyPlaneAngle);
+    drawDial(CClientDC(m_xyPlaneDial), xyPlaneDial(), m_initialXYPlaneAngle, m_xyPlaneAngle);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/edit_ex.h"
 #include "controls/static_np.h"
+#include "dialogs/view_angles.h"
 
 #include <fx/dialog.h>
 
@@ -35,6 +36,8 @@ private:
     bool applyEdit(const CEditEx& edit);
     void leaveEdit(const CEditEx& edit);
     void refuseEdit(const CEditEx& edit);
+    XAxisDial xAxisDial() const;
+    XYPlaneDial xyPlaneDial() const;
     void drawXAxisDial() const;
     void drawXYPlaneDial() const;
 
@@ -49,4 +52,6 @@ private:
     double m_initialXAxisAngle = 0;
     double m_initialXYPlaneAngle = 0;
     bool m_refusing = false;
+    /// That of the screen, taken when the dialog opens.
+    DpiScale m_scale;
 };

@@ -13,5 +13,10 @@ void selectDerivedFont(HDC dc, CFont& owner, const CString& face, int height, bo
 /// Measures a text in the context's font. For an empty text `size` is left alone.
 void measureTextIn(HDC dc, const CString& text, CSize& size);
 
+/// How far a line of text reaches as the context's font draws it, from where it starts. Some systems (Wine,
+/// for one) draw a few letters of some fonts at some sizes a pixel wider or narrower than they measure them,
+/// so a long text may reach a few pixels past its extent, or stop short of it.
+int drawnTextWidth(HDC dc, const CString& text);
+
 /// DrawText; nothing for an empty text.
 void drawTextIn(HDC dc, const CString& text, RECT* rect, UINT format);

@@ -122,6 +122,16 @@ TEST_CASE("the colour picker's swatches and palettes grow with the DPI, and show
         CHECK(lower.top == upper.bottom + scale(2));
         CHECK(lower.bottom < group.bottom);
 
+        // The cells sit in the middle of the group, whose frame grows with the font and not with the DPI.
+        for (const auto& [palette, area] :
+             {std::pair{ColorPalette::upper, upper}, {ColorPalette::lower, lower}}) {
+            const std::vector<PaletteCell> cells = paletteCells(palette, scale);
+            const int left = area.left + cells.front().rect.left - group.left;
+            const int right = group.right - (area.left + cells.back().rect.right);
+            CAPTURE(left);
+            CHECK(std::abs(left - right) <= 1);
+        }
+
         for (const auto& [id, palette] :
              {std::pair{kUpperPalette, ColorPalette::upper}, {kLowerPalette, ColorPalette::lower}}) {
             const PixelCanvas shown(d.item(id));

@@ -5,6 +5,7 @@
 
 #include <tqui/color.h>
 #include <tqui/drawing_dialogs.h>
+#include <tqui/language.h>
 
 #include <commctrl.h>
 
@@ -103,6 +104,18 @@ TEST_CASE_FIXTURE(Manager, "the layer details follow the selection") {
         CHECK_FALSE(d.isEnabled(kOn));
         d.click(IDCANCEL);
     });
+}
+
+TEST_CASE_FIXTURE(Manager, "the layer manager's own buttons speak the loaded language") {
+    const std::string_view language = "OkCaption=Gut\nCancelCaption=Abbrechen";
+    InitLanguageBufferDLL(language.data(), language.size());
+    for (const auto& show : {showLayerManager, showLTypeManager})
+        CHECK(runDialog([&] { return show(&drawing); },
+                        [](Dialog& d) {
+                            CHECK(d.text(IDOK) == "Gut");
+                            CHECK(d.text(IDCANCEL) == "Abbrechen");
+                            d.click(IDCANCEL);
+                        }) == TqUI::kCancelled);
 }
 
 TEST_CASE_FIXTURE(Manager, "a layer's linetype is not taken for one that begins alike") {

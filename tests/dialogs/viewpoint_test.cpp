@@ -3,6 +3,7 @@
 #include "support/fake_tqio.h"
 #include "support/leaks.h"
 #include "support/pixel_canvas.h"
+#include "support/screen_scale.h"
 #include "support/test.h"
 #include "util/number_text.h"
 
@@ -149,6 +150,36 @@ TEST_CASE_FIXTURE(ViewpointFixture, "the dials and the plan button set the angle
           }) == 1);
     CHECK(drawing.fromXAxis == 1.5 * kPi);
     CHECK(drawing.fromXYPlane == kHalfPi);
+}
+
+TEST_CASE_FIXTURE(ViewpointFixture, "the dials' frame, ring, ticks and needle gap grow with the DPI") {
+    drawing.fromXAxis = drawing.fromXYPlane = 0;
+    run([](Dialog& d) {
+        const DpiScale scale = screenScale();
+        const int margin = scale(10), ring = scale(30), gap = scale(5), tick = scale(10);
+        // What the ray at 0 degrees shows in black, from just inside a needle's tip outwards.
+        const auto ray = [&](int id, CPoint center, int from, int length) {
+            std::string shown;
+            for (int x = center.x + from; x < center.x + from + length; ++x)
+                shown += d.pixel(id, {x, center.y}) == kBlack ? '#' : '.';
+            return shown;
+        };
+        const auto strip = [](char c, int length) { return std::string(length, c); };
+
+        // The needle, the gap to the circle, the tick, and the room before the label.
+        const CRect frame = CWnd::FromHandle(d.item(kXAxisDial))->GetClientRect().Deflated(margin);
+        const int radius = 7 * std::min(frame.Width(), frame.Height()) / 24;
+        CHECK(d.pixel(kXAxisDial, {margin, frame.CenterPoint().y}) == kRed);
+        CHECK(ray(kXAxisDial, frame.CenterPoint(), radius - gap - 1, 1 + gap + tick + scale(3)) ==
+              "#" + strip('.', gap) + strip('#', tick) + strip('.', scale(3)));
+
+        // The needle, the gap to the ring, the tick inside the ring, and the leader from its outer edge.
+        const CRect area = CWnd::FromHandle(d.item(kXYPlaneDial))->GetClientRect();
+        const int outer = area.Height() / 2 - margin, inner = outer - ring;
+        CHECK(ray(kXYPlaneDial, {0, area.CenterPoint().y}, inner - gap - 1, 1 + gap + ring + 1) ==
+              "#" + strip('.', gap) + strip('#', tick) + strip('.', ring - tick) + "#");
+        d.click(IDCANCEL);
+    });
 }
 
 TEST_CASE_FIXTURE(ViewpointFixture, "a plan view a hair beyond 90 degrees stays a plan view") {

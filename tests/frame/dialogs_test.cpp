@@ -169,6 +169,13 @@ TEST_CASE("every dialog is laid out soundly at the DPI of the run") {
 
 TEST_CASE("every list of every dialog shows its headings whole, at the screen's DPI") {
     REQUIRE(screenDpi() == requestedDpi());
+    SUBCASE("in English") {}
+    SUBCASE("in German") {
+        REQUIRE(InitLanguageDLL(languageFile("german.lan")));
+    }
+    SUBCASE("in a language of longer texts") {
+        loadLongerLanguage();
+    }
     for (const CatalogEntry& entry : dialogCatalog()) {
         CAPTURE(CString(entry.name));
         entry.show([](Dialog& d) { CHECK(cutHeadings(d.handle()) == CStringArray{}); });

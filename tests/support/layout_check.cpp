@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -107,18 +108,39 @@ bool textFits(const Control& control) {
 /// How far from its box's top-left corner a caption may be drawn, in pixels at 96 DPI.
 constexpr CSize kCaptionReach(24, 8);
 
-/// Draws a box's caption alone, in the box's font, at the canvas's top-left corner.
-void drawCaptionAlone(const Control& box, PixelCanvas& canvas) {
-    const auto font = canvas.Select(reinterpret_cast<HFONT>(SendMessageA(box.window, WM_GETFONT, 0, 0)));
-    SetBkMode(canvas, TRANSPARENT);
-    SetTextColor(canvas, GetSysColor(COLOR_BTNTEXT));
-    CRect room({}, canvas.size());
-    DrawTextA(canvas, fx::windowText(box.window), -1, &room, DT_SINGLELINE);
+/// The pixels of a text drawn alone in one line, from the top-left corner of a canvas of the given size: all
+/// of them, or only those darker than mid grey, which a smoothed edge drawn on another background still
+/// shows.
+std::vector<POINT> inkOf(const CString& text, HFONT font, CSize size, bool darkOnly = false) {
+    PixelCanvas alone(size.cx, size.cy, colors::kWhite);
+    const auto selected = alone.Select(font);
+    SetBkMode(alone, TRANSPARENT);
+    SetTextColor(alone, colors::kBlack);
+    CRect room({}, size);
+    DrawTextA(alone, text, -1, &room, DT_SINGLELINE);
+    std::vector<POINT> ink;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            if (const COLORREF pixel = alone.at(x, y);
+                darkOnly ? GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128
+                         : pixel != colors::kWhite)
+                ink.push_back({x, y});
+    return ink;
+}
+
+/// Whether a control's own drawing shows every pixel of a text's ink at one offset, from 0 up to `reach`,
+/// that `inkAt` tells.
+template <class InkAt>
+bool showsAllInk(const std::vector<POINT>& ink, CSize reach, InkAt inkAt) {
+    for (int dy = 0; dy <= reach.cy; ++dy)
+        for (int dx = 0; dx <= reach.cx; ++dx)
+            if (std::ranges::all_of(ink, [&](POINT point) { return inkAt(point.x + dx, point.y + dy); }))
+                return true;
+    return false;
 }
 
 /// Whether a group box, as it draws itself, shows every pixel of its caption: none falls outside the box,
-/// under its frame or to its clip. The caption is looked for near the box's top-left corner, where it
-/// matches the same text drawn alone best.
+/// under its frame or to its clip. The caption is looked for near the box's top-left corner.
 bool captionWhole(const Control& box) {
     const CSize size = box.rect.Size();
     PixelCanvas drawn(size.cx, size.cy, GetSysColor(COLOR_BTNFACE));
@@ -132,27 +154,14 @@ bool captionWhole(const Control& box) {
         ++lineY;
     const COLORREF frame = drawn.at(lineX, lineY);
 
-    const int width = size.cx + scaled(box.window, kCaptionReach.cx);
-    const int height = scaled(box.window, kCaptionReach.cy) + lineY * 2 + 2;
-    PixelCanvas alone(width, height, background);
-    drawCaptionAlone(box, alone);
-    std::vector<POINT> ink;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (alone.at(x, y) != background)
-                ink.push_back({x, y});
-
-    const auto inkAt = [&](int x, int y) {
+    const CSize reach(scaled(box.window, kCaptionReach.cx), scaled(box.window, kCaptionReach.cy));
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(box.window, WM_GETFONT, 0, 0));
+    const std::vector<POINT> ink =
+        inkOf(fx::windowText(box.window), font, {size.cx + reach.cx, reach.cy + lineY * 2 + 2});
+    return showsAllInk(ink, reach, [&](int x, int y) {
         const COLORREF pixel = drawn.at(x, y);
         return pixel != CLR_INVALID && pixel != background && pixel != frame;
-    };
-    size_t bestMatch = 0;
-    for (int dy = 0; dy <= scaled(box.window, kCaptionReach.cy); ++dy)
-        for (int dx = 0; dx <= scaled(box.window, kCaptionReach.cx); ++dx)
-            bestMatch = std::max(bestMatch, static_cast<size_t>(std::ranges::count_if(ink, [&](POINT point) {
-                                     return inkAt(point.x + dx, point.y + dy);
-                                 })));
-    return bestMatch == ink.size();
+    });
 }
 
 } // namespace
@@ -189,6 +198,29 @@ int headingMargin() {
     return 3 * GetSystemMetrics(SM_CXEDGE);
 }
 
+/// Whether a header, as it draws itself, shows every pixel of a heading within the heading's own column.
+bool headingWhole(HWND header, int column, const CString& heading, HFONT font) {
+    CRect client, area;
+    GetClientRect(header, &client);
+    Header_GetItemRect(header, column, &area);
+    PixelCanvas drawn(client.Width(), client.Height(), GetSysColor(COLOR_BTNFACE));
+    SendMessageA(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.GetSafeHdc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    // Leaves the column's dividers out.
+    const int from = area.left + GetSystemMetrics(SM_CXEDGE), to = area.right - GetSystemMetrics(SM_CXEDGE);
+    // What most of the column shows.
+    std::map<COLORREF, int> counts;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = from; x < to; ++x)
+            ++counts[drawn.at(x, y)];
+    const COLORREF background =
+        std::ranges::max_element(counts, {}, &std::pair<const COLORREF, int>::second)->first;
+    return showsAllInk(inkOf(heading, font, area.Size(), true), area.Size(), [&](int x, int y) {
+        x += from;
+        return x < to && y < area.bottom && drawn.at(x, y) != background;
+    });
+}
+
 BOOL CALLBACK collectCutHeadings(HWND window, LPARAM faults) {
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
@@ -196,7 +228,8 @@ BOOL CALLBACK collectCutHeadings(HWND window, LPARAM faults) {
     if (!CString(name).EqualsNoCase(WC_LISTVIEWA) || !header)
         return TRUE;
     const CClientDC dc(header);
-    const auto font = dc.Select(reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0));
+    const auto selected = dc.Select(font);
     for (int column = 0; column < Header_GetItemCount(header); ++column) {
         char text[256] = {};
         HDITEMA item{};
@@ -206,9 +239,12 @@ BOOL CALLBACK collectCutHeadings(HWND window, LPARAM faults) {
         Header_GetItem(header, column, &item);
         SIZE extent{};
         GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &extent);
-        if (extent.cx + 2 * headingMargin() > item.cxy)
+        const char* fault = extent.cx + 2 * headingMargin() > item.cxy  ? "is cut off"
+                            : !headingWhole(header, column, text, font) ? "loses pixels"
+                                                                        : nullptr;
+        if (fault)
             reinterpret_cast<CStringArray*>(faults)->push_back(
-                CString::Format("%d \"%s\" is cut off at %d pixels", GetDlgCtrlID(window), text, item.cxy));
+                CString::Format("%d \"%s\" %s at %d pixels", GetDlgCtrlID(window), text, fault, item.cxy));
     }
     return TRUE;
 }

@@ -7,5 +7,6 @@
 /// box that loses pixels of its caption as it draws itself.
 CStringArray layoutFaults(HWND dialog);
 
-/// The headings of the list views in a dialog, or in any of its child windows, that their columns cut.
+/// The headings of the list views in a dialog, or in any of its child windows, that their columns cut, or
+/// that their headers draw without every pixel of their letters.
 CStringArray cutHeadings(HWND dialog);
