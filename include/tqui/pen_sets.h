@@ -42,7 +42,8 @@ public:
 
     /// The table, to read or to edit. It starts with plain pens.
     tagPENWIDTHS* getPenWidths();
-    /// The name under which the table is saved, to read or to edit. It starts empty.
+    /// The name of the stored set that the table holds, under which it is saved, to read or to edit. It is
+    /// empty while the table holds none: at the start, and after loadByParam took pens from a file.
     CString& getCurPenWidthColorName();
 
     /// A switch that is only kept for the host.
@@ -73,7 +74,8 @@ public:
     /// Loads the minimum width and the set that was current last; without one, the set "Default", which has
     /// plain pens when it is not stored.
     void init();
-    /// Both save the table under the current name.
+    /// Both save the table under the current name, as SaveColorSetsToName does; a table of no set is not
+    /// saved.
     void release();
     void UpdatePenSetsToRegistry();
 
@@ -100,15 +102,15 @@ public:
     /// The names of the file's sets, in order; none when it is no pen-set file.
     void ReadAllSetsNameFromFile(CFile& file, CStringArray& names);
 
-    /// Loads the table as a command line asks, and keeps the current name. `parameter` is one of:
+    /// Loads the table as a command line asks. `parameter` is one of:
     ///
     /// - A plot-style table (".ctb"), which TqIO reads.
     /// - Any other file but a ".qps" file, with lines as in a language file: "PenSetName=any text",
     ///   "MinWidth=0.01", and for each pen that is not plain "Pen_3=12, 0.5" (colour, width below 1000).
-    /// - The name of a stored set.
+    /// - The name of a stored set, which becomes the current name.
     ///
-    /// A file that cannot be used changes nothing, and an unknown name leaves plain pens. Every failure but
-    /// that of a plot-style table is also told in a message box.
+    /// Pens from a file are those of no stored set: the current name becomes empty. A load that fails changes
+    /// nothing, and every failure but that of a plot-style table is also told in a message box.
     bool loadByParam(const CString& parameter);
 };
 
@@ -116,6 +118,7 @@ extern TQUI_API PrintPenSet g_printPenSet;
 
 } // namespace TqUI
 
-/// Shows the pen-set editor. Returns TqUI::kOk, after which the table is saved, or TqUI::kCancelled. A set
-/// that the user chose, saved, imported or deleted on the way stays so either way.
+/// Shows the pen-set editor on the set that the table holds or, while it holds none, on the set stored as
+/// current. Returns TqUI::kOk, after which the table is that set and saved, or TqUI::kCancelled. A set that
+/// the user chose, saved, imported or deleted on the way stays so either way.
 TQUI_FUNCTION int showSetPenDialog();

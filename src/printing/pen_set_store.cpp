@@ -30,7 +30,28 @@ bool failWith(const char* message) {
     return false;
 }
 
+/// A plot-style table, or a file of keys and values. Every failure but that of a table is told.
+bool readPenFile(const CString& path, PenTable& pens, double& minWidth) {
+    if (isPlotStyleTable(path))
+        return readPlotStyleTable(path, ForegroundPen::keepsItsColor, pens);
+    if (getFileExt(path).EqualsNoCase(".qps"))
+        return failWith("Dose not support loading .qps on command line mode!");
+    return parsePenSetTextFile(path, pens, minWidth) || failWith(kPenFileError);
+}
+
 } // namespace
+
+void readCurrentPenSet(CString& name, double& minWidth, PenSpan pens) {
+    minWidth = storedMinPenWidth().value_or(minWidth);
+    name = storedCurrentPenSetName();
+    if (!readStoredPenSet(name, pens)) {
+        // The pens go with the name, or a save would put plain pens over a stored "Default".
+        name = kDefaultPenSetName;
+        readStoredPenSet(name, pens);
+    }
+    g_savedPenSet = {name, minWidth};
+    std::ranges::copy(pens, g_savedPenSet.pens.begin());
+}
 
 CStringArray allPenSetNames() {
     CStringArray names = storedPenSetNames();
@@ -102,18 +123,13 @@ CPrintDialog& PrintPenSet::getPrintSetDlg() {
 }
 
 void PrintPenSet::init() {
-    g_minPenWidth = storedMinPenWidth().value_or(g_minPenWidth);
-    g_currentPenSetName = storedCurrentPenSetName();
-    if (!readStoredPenSet(g_currentPenSetName, g_penWidths)) {
-        // The pens go with the name, or a save would put plain pens over a stored "Default".
-        g_currentPenSetName = kDefaultPenSetName;
-        readStoredPenSet(g_currentPenSetName, g_penWidths);
-    }
-    g_savedPenSet = {g_currentPenSetName, g_minPenWidth, g_penWidths};
+    readCurrentPenSet(g_currentPenSetName, g_minPenWidth, g_penWidths);
 }
 
 void PrintPenSet::release() {
-    SaveColorSetsToName(g_currentPenSetName);
+    // Pens of no stored set, those that the table starts with or pens from a file, are saved over none.
+    if (!g_currentPenSetName.IsEmpty())
+        SaveColorSetsToName(g_currentPenSetName);
 }
 
 void PrintPenSet::UpdatePenSetsToRegistry() {
@@ -168,14 +184,21 @@ void PrintPenSet::ReadAllSetsNameFromFile(CFile& file, CStringArray& names) {
 }
 
 bool PrintPenSet::loadByParam(const CString& parameter) {
-    if (!isExistingFile(parameter))
-        return readStoredPenSet(parameter, g_penWidths) ||
-               failWith("Loaded pen-set '" + parameter + "' failed!");
-    if (isPlotStyleTable(parameter))
-        return readPlotStyleTable(parameter, ForegroundPen::keepsItsColor, g_penWidths);
-    if (getFileExt(parameter).EqualsNoCase(".qps"))
-        return failWith("Dose not support loading .qps on command line mode!");
-    return parsePenSetTextFile(parameter, g_penWidths, g_minPenWidth) || failWith(kPenFileError);
+    // Each load fills copies, so that one that fails leaves the table, its name and the minimum as they were.
+    PenTable pens = g_penWidths;
+    double minWidth = g_minPenWidth;
+    if (!isExistingFile(parameter)) {
+        if (!readStoredPenSet(parameter, pens))
+            return failWith("Loaded pen-set '" + parameter + "' failed!");
+        g_currentPenSetName = parameter; // The table is that set now, and is saved as it.
+    } else if (readPenFile(parameter, pens, minWidth)) {
+        g_currentPenSetName.Empty(); // Pens of no stored set, which no save puts over one.
+    } else {
+        return false;
+    }
+    g_penWidths = pens;
+    g_minPenWidth = minWidth;
+    return true;
 }
 
 } // namespace TqUI

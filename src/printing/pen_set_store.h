@@ -9,14 +9,19 @@ extern double g_minPenWidth;
 extern bool g_usePenWidth;
 extern CString g_currentPenSetName;
 
-/// The current name, minimum width and pens as init read them or the last save stored them, and at first
-/// as they start. A save that finds them so writes nothing: other applications share the store.
+/// The current name, minimum width and pens as they were last read from the registry or stored there, and at
+/// first as they start. A save that finds them so writes nothing: other applications share the store.
 struct SavedPenSet {
     CString name;
     double minWidth = 0;
     PenTable pens = plainPens();
 };
 extern SavedPenSet g_savedPenSet;
+
+/// Reads the set that is stored as current into `pens`, keeping their device widths, or "Default" when none
+/// is or it is gone; and the stored minimum width, when anything about pens is stored. What it read is what
+/// the next save compares with.
+void readCurrentPenSet(CString& name, double& minWidth, PenSpan pens);
 
 extern CPrintDialog g_printSetupDialog;
 /// Whether the dialog has been filled from the default printer.

@@ -7,8 +7,6 @@
 #include "printing/pen_set_store.h"
 #include "util/whole_file.h"
 
-using TqUI::g_printPenSet;
-
 namespace {
 
 bool writeSets(const CString& path, const CStringArray& names) {
@@ -23,7 +21,7 @@ bool writeSets(const CString& path, const CStringArray& names) {
     return replaceFile(path, contents.GetBytes());
 }
 
-/// Makes each set current on its way into the registry. False when one of them could not be read.
+/// False when one of them could not be read.
 bool storeSets(CFile& file, const CStringArray& names) {
     const CWaitCursor wait;
     COverwriteQuestion question;
@@ -33,8 +31,9 @@ bool storeSets(CFile& file, const CStringArray& names) {
             break;
         if (!question.allows(name))
             continue;
-        if (g_printPenSet.ImportPenSetsFromFile(name, file))
-            g_printPenSet.SaveColorSetsToName(name);
+        PenTable pens = plainPens();
+        if (isValidPenSetName(name) && readPenSet(file, name, pens))
+            storePenSet(name, pens);
         else
             allRead = false;
     }
@@ -52,14 +51,8 @@ bool importPenSets(const CString& path, const CStringArray& names) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return false;
-    const CString currentName = g_currentPenSetName;
-    const CString storedName = storedCurrentPenSetName();
     const bool allRead = storeSets(file, names);
     file.Close();
-
-    storeCurrentPenSetName(storedName);
-    g_currentPenSetName = currentName;
-    readStoredPenSet(currentName, g_penWidths);
     if (!allRead)
         AfxMessageBox(kPenFileError);
     return true;

@@ -6,6 +6,7 @@
 /// Writes the sets as they are stored. After a failure an existing file is as it was.
 void exportPenSets(const CString& path, const CStringArray& names);
 
-/// Stores those of the sets that can be read, asking before it replaces one. The current set stays current
-/// and is loaded again. False, with no message and nothing changed, when the file does not open.
+/// Stores those of the sets that can be read, asking before it replaces one. Which set is current, the shared
+/// pens and the minimum width stay as they are. False, with no message and nothing changed, when the file
+/// does not open.
 bool importPenSets(const CString& path, const CStringArray& names);

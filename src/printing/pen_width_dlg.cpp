@@ -111,6 +111,10 @@ bool CPenWidthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_pens = g_penWidths;
     m_minWidth = g_printPenSet.GetMinWidth();
+    m_setName = g_currentPenSetName;
+    // Pens of no stored set are not shown under the name of one: the editor shows the set stored as current.
+    if (m_setName.IsEmpty())
+        readCurrentPenSet(m_setName, m_minWidth, m_pens);
     m_modified = false;
     m_ignoreWidthEdit = false;
     chooseUnit(CRegKey::open(settingsKey()).readBool(kUnitValue).value_or(false));
@@ -297,7 +301,7 @@ void CPenWidthDlg::OnUnitChanged() {
 
 void CPenWidthDlg::listSets() {
     m_sets.SetItems(allPenSetNames());
-    selectSet(g_currentPenSetName.IsEmpty() ? CString(kDefaultPenSetName) : g_currentPenSetName);
+    selectSet(m_setName);
 }
 
 void CPenWidthDlg::selectSet(const CString& name) {

@@ -6,8 +6,9 @@
 
 #include <fx/common_controls.h>
 
-/// The pen-set editor. It works on a copy of the shared pens, which follow that copy whenever a set is
-/// chosen or saved; Cancel does not take that back.
+/// The pen-set editor. It works on a copy of the pens of the set that the shared table holds, or of the set
+/// stored as current while the table holds none. The shared pens follow that copy whenever a set is chosen or
+/// saved; Cancel does not take that back.
 class CPenWidthDlg : public CDialog {
 public:
     explicit CPenWidthDlg(CWnd* parent = nullptr);
@@ -40,7 +41,7 @@ private:
     void showSelectedPen();
     void enablePenControls(bool enable);
 
-    /// Lists the stored sets and selects the current one.
+    /// Lists the stored sets and selects the one being edited.
     void listSets();
     /// Makes it the set being edited, adding it to the list unless it is there.
     void selectSet(const CString& name);

@@ -93,13 +93,14 @@ TEST_CASE("releaseTqUI needs a root, and follows the latest flags") {
     CHECK(g_registryRoot == kRoot);
     CHECK(g_currentPenSetName == "");
     changeAll();
+    g_currentPenSetName = "Fine"; // Pens of no set are saved nowhere; these the host named.
     releaseTqUI();
     CHECK(storedGroups() == 4);
-    CHECK(storedWidth("Default") == 2);
+    CHECK(storedWidth("Fine") == 2);
 
     g_penWidths[1].width = 3;
     releaseTqUI();
-    CHECK(storedWidth("Default") == 3);
+    CHECK(storedWidth("Fine") == 3);
 }
 
 TEST_CASE("a start and a release that change nothing leave every stored value as it was") {

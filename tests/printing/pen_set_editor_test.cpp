@@ -32,16 +32,6 @@ void storeSets(int count) {
     g_printPenSet.init();
 }
 
-void typeWidth(Dialog& d, int row, const char* text) {
-    d.select(IDC_PEN_LIST, row);
-    d.type(IDC_PEN_WIDTH, text);
-    d.press(VK_RETURN);
-}
-
-CString shownWidth(const Dialog& d, int row) {
-    return d.row(IDC_PEN_LIST, row)[1];
-}
-
 Script enterName(CString name) {
     return [=](Dialog& prompt) {
         prompt.paste(IDC_INPUT_TEXT, name);
@@ -57,17 +47,10 @@ Script overwrite(CString name, CInquireDlg::Answer answer) {
     };
 }
 
-/// Confirms the import or export dialog for all the sets that it offers.
-Script transferAll(CString path) {
-    return [=](Dialog& d) {
-        d.click(IDC_PEN_FILE_BROWSE, chooseFile(path));
-        d.click(IDOK);
-    };
-}
-
 } // namespace
 
 TEST_CASE("a width and a destination colour go to every selected pen") {
+    g_printPenSet.init();
     g_penWidths[1] = {0.01, 6, 5};
     editPens(IDOK, [](Dialog& d) {
         CHECK(d.row(IDC_PEN_LIST, 1) == CStringArray{"1", "0.0100", "5"});
@@ -95,6 +78,7 @@ TEST_CASE("a width and a destination colour go to every selected pen") {
 }
 
 TEST_CASE("selected pens change only by what the user typed or picked") {
+    g_printPenSet.init();
     g_penWidths[1] = {0.01, 0, 5};
     g_penWidths[200] = {0.02, 0, 200};
     editPens(IDOK, [](Dialog& d) {
@@ -150,6 +134,7 @@ TEST_CASE("a width that is no number changes no pen, and does not hold up Escape
 
 TEST_CASE("the pen editor shows either unit with the user's decimal separator") {
     const auto number = [](double value) { return formatLocaleDouble(value, 4); };
+    g_printPenSet.init();
     g_penWidths[0].width = 0.02;
     g_minPenWidth = 0.01;
     editPens(IDOK, [&](Dialog& d) {

@@ -121,7 +121,7 @@ TEST_CASE("saving adopts a width that all pens share as the minimum") {
         g_penWidths.fill({width, 0, 0});
         g_penWidths.back().width = lastWidth;
         g_minPenWidth = minimum;
-        g_printPenSet.release();
+        g_printPenSet.SaveColorSetsToName("Default");
         CHECK(CRegKey::open(kPenKey).readDouble("MinWidth") == expected);
     }
 }
@@ -238,13 +238,4 @@ TEST_CASE("loadByParam takes a text file whole or not at all") {
     CHECK(loadFails(folder.write("a.qps", other), "Dose not support loading .qps on command line mode!"));
     CHECK(g_penWidths[3].width == 0.5);
     CHECK(g_minPenWidth == -0.02);
-}
-
-TEST_CASE("loadByParam takes any other text for the name of a stored set") {
-    storeSet("Fine", 2);
-    CHECK(g_printPenSet.loadByParam("Fine"));
-    CHECK(g_penWidths[1].width == 2);
-    CHECK(loadFails("100%s", "Loaded pen-set '100%s' failed!"));
-    CHECK(g_penWidths[1].width == 0);
-    CHECK(g_currentPenSetName == "");
 }

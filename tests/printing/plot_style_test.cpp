@@ -199,9 +199,13 @@ TEST_CASE("pens edited from the plot-style dialog stay saved when it is closed")
     PlotStyleSettings style{.usePenSet = true};
     edit(style, [](Dialog& d) {
         CHECK(d.text(IDC_PLOT_PEN_SET_NAME) == "\"None\"");
-        d.click(IDC_PLOT_EDIT_PENS, pressButton(IDOK));
+        d.click(IDC_PLOT_EDIT_PENS, [](Dialog& pens) {
+            typeWidth(pens, 1, "0.5");
+            pens.click(IDOK);
+        });
         CHECK(d.text(IDC_PLOT_PEN_SET_NAME) == "\"Default\"");
         d.click(IDCANCEL);
     });
     CHECK(storedSets() == CStringArray{"Default"});
+    CHECK(storedWidth("Default") == 0.5);
 }

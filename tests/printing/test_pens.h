@@ -2,6 +2,7 @@
 #pragma once
 
 #include "printing/pen_set_store.h"
+#include "resources/pens_ids.h"
 #include "support/dialog_driver.h"
 
 #include <fx/registry.h>
@@ -45,5 +46,25 @@ inline Script pickColor(int index) {
     return [index](Dialog& picker) {
         picker.click(1012 + index);
         picker.click(IDOK);
+    };
+}
+
+/// Types a width for one pen in the pen editor.
+inline void typeWidth(Dialog& d, int row, const char* text) {
+    d.select(IDC_PEN_LIST, row);
+    d.type(IDC_PEN_WIDTH, text);
+    d.press(VK_RETURN);
+}
+
+/// The width that the pen editor shows for a pen.
+inline CString shownWidth(const Dialog& d, int row) {
+    return d.row(IDC_PEN_LIST, row)[1];
+}
+
+/// Confirms the import or export dialog for all the sets that it offers.
+inline Script transferAll(CString path) {
+    return [=](Dialog& d) {
+        d.click(IDC_PEN_FILE_BROWSE, chooseFile(path));
+        d.click(IDOK);
     };
 }
