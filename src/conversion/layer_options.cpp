@@ -25,8 +25,8 @@ CString keyPath() {
 }
 
 const ListLayout& ruleLayout() {
-    static const ListField fields[] = {{"layer_", "", ListField::Kind::text},
-                                       {"status_", "", ListField::Kind::flag}};
+    static const ListField fields[] = {{.prefix = "layer_", .suffix = "", .kind = ListField::Kind::text},
+                                       {.prefix = "status_", .suffix = "", .kind = ListField::Kind::flag}};
     static const ListLayout layout{fields, kLastSparseIndex};
     return layout;
 }

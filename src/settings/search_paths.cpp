@@ -14,7 +14,11 @@ constexpr int kMaxFolderLength = 511;
 
 const ListLayout& folderLayout() {
     // A folder stored to be expanded is used expanded, and stays stored as it was.
-    static const ListField fields[] = {{"Dir", "", ListField::Kind::text, kMaxFolderLength, true}};
+    static const ListField fields[] = {{.prefix = "Dir",
+                                        .suffix = "",
+                                        .kind = ListField::Kind::text,
+                                        .maxLength = kMaxFolderLength,
+                                        .expands = true}};
     static const ListLayout layout{fields, -1, kMaxFolders};
     return layout;
 }

@@ -2,14 +2,18 @@
 
 #include <utility>
 
-SharedKey::SharedKey(CString path) : m_path(std::move(path)), m_key(CRegKey::openForWriting(m_path)) {
+// An empty path would name HKEY_CURRENT_USER itself, which is no store.
+SharedKey::SharedKey(CString path) : m_path(std::move(path)) {
+    if (m_path.IsEmpty())
+        return;
+    m_key = CRegKey::openForWriting(m_path);
     m_writable = static_cast<bool>(m_key);
     if (!m_key)
         m_key = CRegKey::open(m_path);
 }
 
 const CRegKey& SharedKey::writable() {
-    if (!m_writable) {
+    if (!m_writable && !m_path.IsEmpty()) {
         m_key = CRegKey::create(m_path);
         m_writable = true;
     }

@@ -69,7 +69,7 @@ private:
     void note(bool done);
 
     CString m_path;
-    CRegKey m_key;
+    CRegKey m_key = CRegKey::open(nullptr);
     bool m_writable = false;
     bool m_succeeded = true;
     bool m_changed = false;
