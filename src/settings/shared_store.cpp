@@ -25,32 +25,39 @@ void SharedKey::note(bool done) {
     m_changed = true;
 }
 
+namespace {
+
+/// Whether a stored value, or the reading of a missing or unreadable one, is `value`.
+template <class T>
+bool readsAs(const std::optional<T>& stored, const std::optional<T>& missing, const T& value) {
+    return (stored ? stored : missing) == value;
+}
+
+} // namespace
+
 void SharedKey::putDword(const char* name, DWORD value, std::optional<DWORD> missing) {
-    const auto stored = m_key.readDword(name);
-    if (stored.has_value() ? *stored != value : missing != value)
+    if (!readsAs(m_key.readDword(name), missing, value))
         note(writable().writeDword(name, value));
 }
 
 void SharedKey::putBool(const char* name, bool value, std::optional<bool> missing) {
-    const auto stored = m_key.readBool(name);
-    if (stored.has_value() ? *stored != value : missing != value)
+    if (!readsAs(m_key.readBool(name), missing, value))
         note(writable().writeBool(name, value));
 }
 
-void SharedKey::putDouble(const char* name, double value) {
-    if (m_key.readDouble(name) != value)
+void SharedKey::putDouble(const char* name, double value, std::optional<double> missing) {
+    if (!readsAs(m_key.readDouble(name), missing, value))
         note(writable().writeDouble(name, value));
 }
 
-void SharedKey::putFloat(const char* name, float value) {
-    if (m_key.readFloat(name) != value)
+void SharedKey::putFloat(const char* name, float value, std::optional<float> missing) {
+    if (!readsAs(m_key.readFloat(name), missing, value))
         note(writable().writeFloat(name, value));
 }
 
-void SharedKey::putString(const char* name, const CString& value, int maxLength,
-                          std::optional<CString> missing, DWORD type) {
-    const auto stored = m_key.readString(name, maxLength);
-    if (stored.has_value() ? *stored == value : missing == value)
+void SharedKey::putString(const char* name, const CString& value, int maxLength, std::optional<CString> missing,
+                          DWORD type) {
+    if (readsAs(m_key.readString(name, maxLength), missing, value))
         return;
     const DWORD storedType = m_key.valueType(name).value_or(REG_NONE);
     note(writable().writeString(name, value, storedType == REG_EXPAND_SZ ? REG_EXPAND_SZ : type));

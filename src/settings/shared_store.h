@@ -49,8 +49,8 @@ public:
     // `missing` is what a missing or unreadable value reads as, where it reads as anything.
     void putDword(const char* name, DWORD value, std::optional<DWORD> missing = std::nullopt);
     void putBool(const char* name, bool value, std::optional<bool> missing = std::nullopt);
-    void putDouble(const char* name, double value);
-    void putFloat(const char* name, float value);
+    void putDouble(const char* name, double value, std::optional<double> missing = std::nullopt);
+    void putFloat(const char* name, float value, std::optional<float> missing = std::nullopt);
     /// A text that is longer than `maxLength` cannot be read. A stored text that is rewritten keeps its type;
     /// a new one gets `type`.
     void putString(const char* name, const CString& value, int maxLength = INT_MAX,
