@@ -55,8 +55,8 @@ void SharedKey::putFloat(const char* name, float value, std::optional<float> mis
         note(writable().writeFloat(name, value));
 }
 
-void SharedKey::putString(const char* name, const CString& value, int maxLength, std::optional<CString> missing,
-                          DWORD type) {
+void SharedKey::putString(const char* name, const CString& value, int maxLength,
+                          std::optional<CString> missing, DWORD type) {
     if (readsAs(m_key.readString(name, maxLength), missing, value))
         return;
     const DWORD storedType = m_key.valueType(name).value_or(REG_NONE);
