@@ -32,7 +32,8 @@ void resetLibrary() {
     g_initFlags = 0;
     g_initialised = false;
     g_searchPathList.clear();
-    g_savedSearchPaths.clear();
+    g_savedSearchPaths.forget();
+    g_tqioHasOurFolders = false;
     std::destroy_at(&g_replaceFontSettings); // Its lock cannot be assigned.
     std::construct_at(&g_replaceFontSettings);
     g_languageTable.clear();

@@ -27,5 +27,6 @@ TQUI_FUNCTION double getResetPageHeight(int index);
 TQUI_FUNCTION int getResetPageUnit(int index);
 
 /// Lets the user edit the custom sizes. True when they were confirmed: they are then in the list and in the
-/// file, or the user has been told that the file could not be written.
+/// file, or the user has been told that the file could not be written. Confirming writes nothing when nothing
+/// changed; a change is applied to the file as it is then, so that sizes another application added stay.
 TQUI_FUNCTION bool showResetPageDlg();

@@ -19,13 +19,16 @@ public:
     /// The folders in order, to read or to edit. TqIO learns of an edit through setToDwgDirect.
     CStringArray& getPaths();
 
-    /// Replaces the list by the stored one, of at most 1000 folders, and hands it to TqIO.
+    /// Replaces the list by the stored one, of at most 1000 folders, and hands it to TqIO. A folder stored to
+    /// be expanded is listed expanded.
     void readFromRegistry();
     /// Stores the list, unless it is as it was last read or written. Only the folders that changed are
-    /// written, and a stored value that cannot be read is kept unless the list now reaches its place.
+    /// written, each folder keeps the form and type it was stored with, and nothing stored behind the list's
+    /// end reads as part of it; a stored value that cannot be read is kept unless the list now reaches it.
     void writeToRegistry();
 
-    /// Hands the list to TqIO, which keeps the folders that it has when the list is empty.
+    /// Hands the list to TqIO. An empty list takes back the folders that TqIO last had from it, and leaves
+    /// alone those that the host gave TqIO itself.
     void setToDwgDirect();
 };
 

@@ -43,9 +43,9 @@ void CLayerOpDialog::DoDataExchange(CDataExchange& exchange) {
 bool CLayerOpDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     m_refusing = m_cancelled = false;
-    m_options.reset(readLayerOptionsFromRegistry());
-    if (!m_options)
-        m_options = std::make_unique<LayerOptions>();
+    // The flag comes along also without rules: its box is hidden, so it only passes through.
+    m_options = std::make_unique<LayerOptions>(readStoredLayerOptions());
+    m_stored.remember(*m_options);
     m_useForEach.SetCheck(m_options->useForEach);
 
     m_rules.ModifyStyle(0, LVS_EDITLABELS);
@@ -66,20 +66,18 @@ void CLayerOpDialog::OnOK() {
     // The click itself ended an edit. A new row is still empty then, and would match every layer.
     if (m_refusing)
         return;
-    std::vector<LayerOptionItem> items;
+    LayerOptions edited{.items = {}, .useForEach = static_cast<bool>(m_useForEach.GetCheck())};
     for (int row = 0; row < m_rules.GetItemCount(); ++row)
-        items.push_back({m_rules.GetItemText(row), m_rules.GetCheck(row)});
-    const bool useForEach = m_useForEach.GetCheck();
+        edited.items.push_back({m_rules.GetItemText(row), m_rules.GetCheck(row)});
     // Rules as they were read are stored already, also where the read skipped an incomplete one or found a
     // catch-all before others: rewriting them would move later rules into the places of those it skipped.
-    if (items != m_options->items || useForEach != m_options->useForEach) {
+    m_stored.save(edited, [&](LayerOptions options) {
         // No rule behind a catch-all could ever decide.
-        std::stable_partition(items.begin(), items.end(),
+        std::stable_partition(options.items.begin(), options.items.end(),
                               [](const LayerOptionItem& rule) { return rule.pattern.View() != kAnyLayer; });
-        m_options->items = std::move(items);
-        m_options->useForEach = useForEach;
-        saveLayerOptionsToRegistry(*m_options);
-    }
+        *m_options = options;
+        return saveLayerOptionsToRegistry(options);
+    });
     EndDialog(IDOK);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/layer_options.h"
+#include "settings/shared_store.h"
 
 #include <fx/common_controls.h>
 #include <fx/controls.h>
@@ -41,6 +42,8 @@ private:
     void updateButtons();
 
     std::unique_ptr<LayerOptions> m_options;
+    /// The rules as they were read.
+    SharedState<LayerOptions> m_stored;
     CButton m_useForEach;
     CListCtrl m_rules;
     /// From the refusal of a text until its row is being edited again.

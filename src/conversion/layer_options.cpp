@@ -2,6 +2,8 @@
 
 #include "conversion/layer_pattern.h"
 
+#include "settings/indexed_list.h"
+
 #include <fx/registry.h>
 #include <tqio/tqio.h>
 
@@ -22,39 +24,11 @@ CString keyPath() {
     return CString(kParentKey) + '\\' + kKeyName;
 }
 
-CString patternValueName(int index) {
-    return CString::Format("layer_%d", index);
-}
-
-CString statusValueName(int index) {
-    return CString::Format("status_%d", index);
-}
-
-std::optional<LayerOptionItem> readRule(const CRegKey& key, int index) {
-    const auto pattern = key.readString(patternValueName(index));
-    const auto on = pattern ? key.readBool(statusValueName(index)) : std::nullopt;
-    return on ? std::optional(LayerOptionItem{*pattern, *on}) : std::nullopt;
-}
-
-/// Calls `take(index, rule)` for each rule that the read takes, in index order.
-void forEachStoredRule(const CRegKey& key, auto take) {
-    for (int index = 0;; ++index) {
-        if (auto rule = readRule(key, index))
-            take(index, std::move(*rule));
-        else if (index >= kLastSparseIndex)
-            break;
-    }
-}
-
-bool writeRule(const CRegKey& key, int index, const LayerOptionItem& rule) {
-    const CString pattern = patternValueName(index), status = statusValueName(index);
-    return (key.readString(pattern) == rule.pattern || key.writeString(pattern, rule.pattern)) &&
-           (key.readBool(status) == rule.on || key.writeBool(status, rule.on));
-}
-
-void deleteRule(const CRegKey& key, int index) {
-    key.deleteValue(patternValueName(index));
-    key.deleteValue(statusValueName(index));
+const ListLayout& ruleLayout() {
+    static const ListField fields[] = {{.prefix = "layer_", .suffix = "", .kind = ListField::Kind::text},
+                                       {.prefix = "status_", .suffix = "", .kind = ListField::Kind::flag}};
+    static const ListLayout layout{fields, kLastSparseIndex};
+    return layout;
 }
 
 void layerOptionsCallback(int, char* name, bool* on, int16_t*, COLORREF*, char*, void*) {
@@ -69,35 +43,26 @@ void layerOptionsCallback(int, char* name, bool* on, int16_t*, COLORREF*, char*,
 } // namespace
 
 bool saveLayerOptionsToRegistry(const LayerOptions& options) {
+    SharedKey key(keyPath());
     // Without a key there are no rules, and the flag is off.
-    if (!CRegKey::open(keyPath()) && options.items.empty() && !options.useForEach)
-        return true;
-    const CRegKey key = CRegKey::create(keyPath());
-    std::vector<int> stored;
-    forEachStoredRule(key, [&](int index, const LayerOptionItem&) { stored.push_back(index); });
-    if (key.readBool(kUseForEach).value_or(false) != options.useForEach &&
-        !key.writeBool(kUseForEach, options.useForEach))
-        return false;
-    const int count = static_cast<int>(options.items.size());
-    for (int index = 0; index < count; ++index)
-        if (!writeRule(key, index, options.items[index]))
-            return false;
-    // The next read is to end with these rules: without those that it took beyond them, and without one that
-    // it would take behind them now that they have written over the incomplete rule that stopped it at 199 or
-    // later.
-    for (const int index : stored)
-        if (index >= count)
-            deleteRule(key, index);
-    if (readRule(key, count))
-        deleteRule(key, count);
-    return true;
+    key.putBool(kUseForEach, options.useForEach, false);
+    std::vector<ListEntry> entries;
+    for (const LayerOptionItem& rule : options.items)
+        entries.push_back({rule.pattern, DWORD{rule.on}});
+    return writeIndexedList(key, ruleLayout(), entries);
+}
+
+LayerOptions readStoredLayerOptions() {
+    const CRegKey key = CRegKey::open(keyPath());
+    LayerOptions options;
+    options.useForEach = key.readBool(kUseForEach).value_or(false);
+    for (const ListEntry& entry : readIndexedList(key, ruleLayout()))
+        options.items.push_back({std::get<CString>(entry[0]), std::get<DWORD>(entry[1]) != 0});
+    return options;
 }
 
 LayerOptions* readLayerOptionsFromRegistry() {
-    const CRegKey key = CRegKey::open(keyPath());
-    auto options = std::make_unique<LayerOptions>();
-    options->useForEach = key.readBool(kUseForEach).value_or(false);
-    forEachStoredRule(key, [&](int, LayerOptionItem rule) { options->items.push_back(std::move(rule)); });
+    auto options = std::make_unique<LayerOptions>(readStoredLayerOptions());
     return options->items.empty() ? nullptr : options.release();
 }
 

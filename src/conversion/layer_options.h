@@ -16,10 +16,12 @@ struct LayerOptions {
     /// The first that matches a layer decides.
     std::vector<LayerOptionItem> items;
     bool useForEach = false;
+
+    friend bool operator==(const LayerOptions&, const LayerOptions&) = default;
 };
 
-/// Makes the stored rules read as these, at the indices from 0. Other applications share the key, so only the
-/// values that read otherwise are written, and of the stored rules only those that the read takes beyond
-/// these are removed: an incomplete one stays unless these reach its index, and so does every other value.
-/// After a failure the rules may be partly written.
+/// The stored flag and rules, also when there is no rule.
+LayerOptions readStoredLayerOptions();
+/// Makes the stored rules and flag read as these, by the rule of indexed_list.h. After a failure the rules
+/// may be partly written.
 bool saveLayerOptionsToRegistry(const LayerOptions& options);

@@ -30,7 +30,8 @@ SavedPenSet g_savedPenSet;
 
 // Settings.
 CStringArray g_searchPathList;
-CStringArray g_savedSearchPaths;
+SharedState<CStringArray> g_savedSearchPaths;
+bool g_tqioHasOurFolders = false;
 TqUI::CSearchPaths TqUI::g_searchPaths;
 TqUI::CSystemInfo TqUI::g_systemInfo;
 CReplaceFontSettings g_replaceFontSettings;

@@ -33,6 +33,8 @@ public:
     void setHeight(double height) { m_height = height; }
     void setUnit(int unit) { m_unit = unit; }
 
+    friend bool operator==(const CustomPaper&, const CustomPaper&) = default;
+
 private:
     CString m_name;
     double m_width = 0.0;

@@ -2,6 +2,7 @@
 
 #include "util/number_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -32,6 +33,35 @@ CString formatPaperSize(const CustomPaper& paper) {
 }
 
 } // namespace
+
+CStringArray mergePaperSizes(const CStringArray& lines, const CustomPaperList& read,
+                             const CustomPaperList& edited) {
+    std::vector<const CustomPaper*> unmatched;
+    for (const CustomPaper& paper : read)
+        unmatched.push_back(&paper);
+    // The lines that hold a size as it was read are the user's places; every other line is someone else's.
+    const auto takeReadPlace = [&](const std::optional<CustomPaper>& paper) {
+        const auto same = std::ranges::find_if(unmatched, [&](const CustomPaper* p) { return paper == *p; });
+        if (!paper || same == unmatched.end())
+            return false;
+        unmatched.erase(same);
+        return true;
+    };
+    CStringArray merged;
+    auto next = edited.begin();
+    for (const CString& line : lines) {
+        const auto paper = parsePaperSize(line);
+        if (!takeReadPlace(paper)) {
+            merged.push_back(line);
+        } else if (next != edited.end()) {
+            merged.push_back(paper == *next ? line : formatPaperSize(*next));
+            ++next;
+        }
+    }
+    for (; next != edited.end(); ++next)
+        merged.push_back(formatPaperSize(*next));
+    return merged;
+}
 
 CustomPaperList parsePaperSizes(const CStringArray& lines) {
     CustomPaperList papers;

@@ -8,6 +8,8 @@
 
 #include <tqui/library.h>
 
+#include <algorithm>
+
 namespace {
 
 using TqUI::kPaperInch;
@@ -104,6 +106,24 @@ bool PaperSizeStore::saveCustomSizes() const {
     const CString path = customSizesPath();
     return createDirectoryChain(getFileDriveDir(path)) &&
            replaceFile(path, bytesOf(formatPaperSizes(m_customSizes).View()));
+}
+
+bool PaperSizeStore::saveEditedSizes(const CustomPaperList& edited) {
+    if (std::ranges::equal(edited, m_customSizes))
+        return true;
+    const CString path = customSizesPath();
+    const CStringArray lines = readTextLines(path).value_or(CStringArray());
+    const CStringArray merged = mergePaperSizes(lines, m_customSizes, edited);
+    if (merged != lines) {
+        CString text;
+        for (const CString& line : merged)
+            text += line + "\r\n";
+        if (!createDirectoryChain(getFileDriveDir(path)) || !replaceFile(path, bytesOf(text.View())))
+            return false;
+    }
+    m_customSizes = parsePaperSizes(merged);
+    rebuildIndex();
+    return true;
 }
 
 CString PaperSizeStore::customSizesPath() {

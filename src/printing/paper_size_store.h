@@ -22,6 +22,11 @@ public:
     void setCustomSizes(const CustomPaperList& papers);
     /// Writes the file, creating its folder. After a failure an existing file is as it was.
     [[nodiscard]] bool saveCustomSizes() const;
+    /// Saves the user's edit of the custom sizes by the rule of shared_store.h: nothing while they are as
+    /// they were read or last saved; otherwise the file is read again and the edit applied to it, so that
+    /// what another application added meanwhile stays. The custom sizes are then those of the file. False
+    /// when the file could not be written; an existing one is then as it was.
+    [[nodiscard]] bool saveEditedSizes(const CustomPaperList& edited);
 
     static CString customSizesPath();
 

@@ -1,7 +1,11 @@
 #include "printing/plot_style.h"
 
+#include "settings/shared_store.h"
+
 #include <fx/registry.h>
 #include <tqio/dwg_export.h>
+
+#include <tuple>
 
 namespace {
 
@@ -37,14 +41,14 @@ PlotStyleSettings readStyle(const CRegKey& key) {
     return style;
 }
 
-void writeStyle(const CRegKey& key, const PlotStyleSettings& style) {
+void writeStyle(SharedKey& key, const PlotStyleSettings& style) {
     for (const auto& [name, member] : kSwitches)
-        key.writeBool(name, style.*member);
+        key.putBool(name, style.*member);
     for (const auto& [name, member] : kChoices)
-        key.writeDword(name, style.*member);
-    key.writeDword(kBkColor, style.bkColor);
-    key.writeDouble(kLineWeightScale, style.lineWeightScale);
-    key.writeFloat(kMinPenWidth, style.minPenWidth);
+        key.putDword(name, style.*member);
+    key.putDword(kBkColor, style.bkColor);
+    key.putDouble(kLineWeightScale, style.lineWeightScale);
+    key.putFloat(kMinPenWidth, style.minPenWidth);
 }
 
 } // namespace
@@ -61,14 +65,23 @@ bool loadPlotStyleDialogFromRegistry(const char* key, PlotStyleSettings* style) 
 }
 
 bool savePlotStyleToRegistry(const char* key, const PlotStyleSettings* style) {
-    if (!style)
+    if (!key || !style)
         return false;
-    const CRegKey stored = CRegKey::create(key);
-    if (!stored)
-        return false;
+    SharedKey stored(key);
     writeStyle(stored, *style);
+    if (!stored.succeeded())
+        return false;
     g_currentPlotStyle = *style;
     return true;
+}
+
+bool operator==(const PlotStyleSettings& left, const PlotStyleSettings& right) {
+    const auto fields = [](const PlotStyleSettings& style) {
+        return std::tuple(style.usePlotStyle, style.usePenSet, style.modelSpaceOnly, style.scaleLineWeight,
+                          style.lineWeightScale, style.colorMode, style.minPenWidth, style.bkColor,
+                          style.bkColorForAllLayouts);
+    };
+    return fields(left) == fields(right);
 }
 
 PlotStyleSettings* currentPlotStyle() {

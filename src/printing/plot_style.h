@@ -4,3 +4,5 @@
 
 /// The record behind currentPlotStyle.
 extern PlotStyleSettings g_currentPlotStyle;
+
+bool operator==(const PlotStyleSettings& left, const PlotStyleSettings& right);

@@ -2,6 +2,7 @@
 
 #include "controls/dialog_texts.h"
 #include "controls/locale_exchange.h"
+#include "printing/plot_style.h"
 #include "printing/preview_dlg.h"
 #include "printing/printer_metrics.h"
 #include "resources/print_ids.h"
@@ -122,6 +123,9 @@ bool CPrintDlg::OnInitDialog() {
     if (m_job.windowAreaUnset)
         m_job.windowArea = m_job.displayArea;
     const auto stored = PrintSettings::load();
+    m_storedSettings.forget();
+    if (stored)
+        m_storedSettings.remember(*stored);
     if (stored)
         openOnArea(stored->area);
     else
@@ -199,12 +203,17 @@ void CPrintDlg::OnScaleFieldLeft() {
 
 void CPrintDlg::OnPlotStyle() {
     PlotStyleSettings style;
-    loadPlotStyleDialogFromRegistry(printPlotStyleKey(), &style);
+    const bool stored = loadPlotStyleDialogFromRegistry(printPlotStyleKey(), &style);
     style.bkColorForAllLayouts = PlotStyleSettings::kNoBackground;
+    SharedState<PlotStyleSettings> shown;
+    if (stored)
+        shown.remember(style);
     if (showPlotStyleDialog(&style.usePlotStyle, &style.usePenSet, &style.modelSpaceOnly,
                             &style.scaleLineWeight, &style.lineWeightScale, &style.colorMode, kPlotStyleFlags,
                             &style.minPenWidth, &style.bkColor, &style.bkColorForAllLayouts))
-        savePlotStyleToRegistry(printPlotStyleKey(), &style);
+        shown.save(style, [](const PlotStyleSettings& confirmed) {
+            return savePlotStyleToRegistry(printPlotStyleKey(), &confirmed);
+        });
 }
 
 void CPrintDlg::OnPreview() {
@@ -426,7 +435,7 @@ void CPrintDlg::showSettings(const PrintSettings& settings) {
 
 /// Also writes the area, the rotation and the print-to-file choice into the record.
 void CPrintDlg::saveSettings() {
-    const PrintSettings settings{
+    PrintSettings settings{
         .area = checkedArea(),
         .inMillimetres = inMillimetres(),
         .rotation = rotation(),
@@ -437,7 +446,10 @@ void CPrintDlg::saveSettings() {
         .drawingUnits = number(IDC_PRINT_DRAWING_UNITS),
         .fit = IsDlgButtonChecked(IDC_PRINT_FIT),
     };
-    settings.save();
+    // A scale that was not stored shows as 1, and is 1.
+    if (m_storedSettings.last() && !m_storedSettings.last()->drawingUnits && settings.drawingUnits == 1)
+        settings.drawingUnits.reset();
+    m_storedSettings.save(settings, [](const PrintSettings& changed) { return changed.save(); });
     m_job.selectedArea = &areaOf(m_job, settings.area);
     m_job.rotation = settings.rotation;
     m_job.printToFile = IsDlgButtonChecked(IDC_PRINT_TO_FILE);

@@ -3,6 +3,7 @@
 #include "controls/edit_ex.h"
 #include "printing/print_scaling.h"
 #include "printing/print_settings.h"
+#include "settings/shared_store.h"
 
 #include <fx/common_controls.h>
 #include <fx/dialog.h>
@@ -86,6 +87,8 @@ private:
     bool m_printToFile = false;
     /// By field: the number last shown, not rounded.
     std::map<int, double> m_shownNumbers;
+    /// The settings as they were read when the dialog opened, or last saved.
+    SharedState<PrintSettings> m_storedSettings;
     /// A field is losing the focus, which must not be moved again meanwhile.
     bool m_focusIsMoving = false;
 };

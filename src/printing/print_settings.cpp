@@ -2,6 +2,8 @@
 
 #include "settings/registry_root.h"
 
+#include "settings/shared_store.h"
+
 #include <fx/registry.h>
 
 namespace {
@@ -33,17 +35,22 @@ std::optional<PrintSettings> PrintSettings::load() {
     };
 }
 
-void PrintSettings::save() const {
-    const CRegKey key = CRegKey::create(settingsKey());
-    key.writeDword("Area", static_cast<DWORD>(area));
-    key.writeDword("Unit", inMillimetres ? kUnitMillimetre : kUnitInch);
-    key.writeDword("Rotate", static_cast<DWORD>(rotation));
-    key.writeDouble("OffsetX", offsetX);
-    key.writeDouble("OffsetY", offsetY);
-    key.writeBool("Center", centre);
-    key.writeDouble("ScalePaperUnit", paperUnits);
-    key.writeDouble("ScaleDrawingUnit", drawingUnits.value_or(1));
-    key.writeBool("ScaleFit", fit);
+bool PrintSettings::save() const {
+    SharedKey key(settingsKey());
+    key.putDword("Area", static_cast<DWORD>(area));
+    // Any unit but inches reads as millimetres.
+    const auto unit = key.current().readDword("Unit");
+    if (!unit || (*unit != kUnitInch) != inMillimetres)
+        key.putDword("Unit", inMillimetres ? kUnitMillimetre : kUnitInch);
+    key.putDword("Rotate", static_cast<DWORD>(rotation));
+    key.putDouble("OffsetX", offsetX);
+    key.putDouble("OffsetY", offsetY);
+    key.putBool("Center", centre);
+    key.putDouble("ScalePaperUnit", paperUnits);
+    if (drawingUnits)
+        key.putDouble("ScaleDrawingUnit", *drawingUnits);
+    key.putBool("ScaleFit", fit);
+    return key.succeeded();
 }
 
 CString printPlotStyleKey() {

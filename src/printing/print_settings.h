@@ -22,8 +22,11 @@ struct PrintSettings {
 
     /// Nothing without the key. A value that is missing from it has its default.
     static std::optional<PrintSettings> load();
-    /// A failure is not reported.
-    void save() const;
+    /// Writes, value by value, what does not read as these settings already (shared_store.h). False when a
+    /// value could not be written.
+    bool save() const;
+
+    friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
 };
 
 /// The key of the plot style that the print dialog edits and the preview shows.

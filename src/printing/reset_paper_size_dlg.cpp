@@ -113,9 +113,10 @@ void CResetPaperSizeDlg::OnListDblClk() {
 }
 
 void CResetPaperSizeDlg::OnOkButton() {
-    g_paperSizeStore.setCustomSizes(m_papers);
-    if (!g_paperSizeStore.saveCustomSizes())
+    if (!g_paperSizeStore.saveEditedSizes(m_papers)) {
+        g_paperSizeStore.setCustomSizes(m_papers);
         showSaveFailure(PaperSizeStore::customSizesPath());
+    }
     OnOK();
 }
 

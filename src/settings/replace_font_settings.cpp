@@ -2,10 +2,6 @@
 
 #include "settings/registry_root.h"
 
-#include <fx/registry.h>
-
-#include <optional>
-
 namespace {
 
 constexpr const char* kArea = "Comm_ReplaceFonts";
@@ -24,40 +20,45 @@ constexpr std::pair<const char*, CString CReplaceFontSettings::*> kFonts[] = {
 
 } // namespace
 
+CReplaceFontSettings::Stored CReplaceFontSettings::state(const CString& key) const {
+    Stored stored{key};
+    for (size_t i = 0; const auto& [name, flag] : kFlags)
+        stored.flags[i++] = this->*flag;
+    for (size_t i = 0; const auto& [name, font] : kFonts)
+        stored.fonts[i++] = this->*font;
+    return stored;
+}
+
 void CReplaceFontSettings::loadFromRegistry() {
     const CString path = g_registryRoot + kArea;
     const CRegKey key = CRegKey::open(path);
-    m_stored = {path, {}, {}};
-    if (!key)
-        return;
+    // What the key reads as: a missing flag as off, a missing name as none.
+    Stored stored{path};
     for (size_t i = 0; const auto& [name, flag] : kFlags)
-        this->*flag = m_stored.flags[i++] = key.readBool(name).value_or(false);
+        stored.flags[i++] = key.readBool(name).value_or(false);
     for (size_t i = 0; const auto& [name, font] : kFonts) {
-        const auto stored = key.readString(name, kMaxNameLength);
-        this->*font = stored.value_or(this->*font);
-        m_stored.fonts[i++] = stored.value_or("");
+        const auto text = key.readString(name, kMaxNameLength);
+        stored.fonts[i++] = text.value_or("");
+        if (key)
+            this->*font = text.value_or(this->*font);
     }
+    if (key)
+        for (size_t i = 0; const auto& [name, flag] : kFlags)
+            this->*flag = stored.flags[i++];
+    m_stored.remember(stored);
 }
 
 void CReplaceFontSettings::saveToRegistry() {
     const CString path = g_registryRoot + kArea;
-    if (path != m_stored.key)
-        m_stored = {path, {}, {}};
-    // Created on the first change, so that saving what was loaded creates no key either.
-    std::optional<CRegKey> key;
-    const auto keyToWrite = [&]() -> const CRegKey& {
-        if (!key)
-            key.emplace(CRegKey::create(path));
-        return *key;
-    };
-    for (size_t i = 0; const auto& [name, flag] : kFlags) {
-        if (this->*flag != m_stored.flags[i] && keyToWrite().writeBool(name, this->*flag))
-            m_stored.flags[i] = this->*flag;
-        ++i;
-    }
-    for (size_t i = 0; const auto& [name, font] : kFonts) {
-        if (this->*font != m_stored.fonts[i] && keyToWrite().writeString(name, this->*font))
-            m_stored.fonts[i] = this->*font;
-        ++i;
-    }
+    // Settings that were never loaded are not ours to clear while they stay as they started.
+    m_stored.rememberUnlessKnown({path});
+    // In the key, a missing flag reads as off and a missing name as none.
+    m_stored.save(state(path), [](const Stored& settings) {
+        SharedKey key(settings.key);
+        for (size_t i = 0; const auto& [name, flag] : kFlags)
+            key.putBool(name, settings.flags[i++], false);
+        for (size_t i = 0; const auto& [name, font] : kFonts)
+            key.putString(name, settings.fonts[i++], kMaxNameLength, "");
+        return key.succeeded();
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/shared_store.h"
+
 #include <fx/critical_section.h>
 #include <fx/string.h>
 
@@ -14,8 +16,8 @@ public:
 
     /// Changes nothing when the key is missing. In the key, a missing flag is off and a missing name is kept.
     void loadFromRegistry();
-    /// Writes the values that differ from what the key held when it was last loaded or saved, so that a value
-    /// that nobody changed stays as it is stored, however it is stored.
+    /// Writes nothing while the settings are as they were last loaded or saved; otherwise writes each value
+    /// that does not read as the settings' own in the key as it is now (shared_store.h).
     void saveToRegistry();
 
     /// The path of the SHX file that stands in for a missing font: the one chosen for it earlier, while that
@@ -40,19 +42,22 @@ private:
         CString path;
     };
 
-    /// The key that was last loaded or saved, and what its values read as then: a missing flag as off and a
-    /// missing name as empty. In any other key every value reads so.
+    /// The key and the settings in it.
     struct Stored {
         CString key;
         std::array<bool, 2> flags{};
         std::array<CString, 3> fonts{};
+
+        friend bool operator==(const Stored&, const Stored&) = default;
     };
+
+    Stored state(const CString& key) const;
 
     /// Held while askReplacement runs, so that the user is asked one question at a time.
     CCriticalSection m_lock;
     /// Newest first.
     std::forward_list<Replacement> m_replacements;
-    Stored m_stored;
+    SharedState<Stored> m_stored;
 };
 
 extern CReplaceFontSettings g_replaceFontSettings;

@@ -1,45 +1,26 @@
 #include <tqui/search_paths.h>
 
+#include "settings/indexed_list.h"
 #include "settings/search_path_list.h"
 
-#include <fx/registry.h>
 #include <tqio/tqio.h>
-
-#include <algorithm>
 
 namespace {
 
 /// Other applications read this key too, so its spelling has to stay.
 constexpr const char* kKey = "Software\\Korvane\\Common\\SearhPath";
-constexpr size_t kMaxFolders = 1000;
+constexpr int kMaxFolders = 1000;
 constexpr int kMaxFolderLength = 511;
 
-CString valueName(size_t index) {
-    return "Dir" + std::to_string(index);
-}
-
-struct StoredFolder {
-    CString path;
-    /// REG_SZ or REG_EXPAND_SZ, which a folder keeps when it moves to another index.
-    DWORD type;
-};
-
-/// The folders up to the first value that cannot be read. What lies beyond is not ours to change.
-std::vector<StoredFolder> readStoredFolders(const CRegKey& key) {
-    std::vector<StoredFolder> folders;
-    for (size_t i = 0; i < kMaxFolders; ++i) {
-        const CString name = valueName(i);
-        const auto path = key.readString(name, kMaxFolderLength);
-        if (!path)
-            break;
-        folders.push_back({*path, key.valueType(name).value_or(REG_SZ)});
-    }
-    return folders;
-}
-
-DWORD typeOfStored(const std::vector<StoredFolder>& stored, const CString& path) {
-    const auto same = std::ranges::find(stored, path, &StoredFolder::path);
-    return same == stored.end() ? REG_SZ : same->type;
+const ListLayout& folderLayout() {
+    // A folder stored to be expanded is used expanded, and stays stored as it was.
+    static const ListField fields[] = {{.prefix = "Dir",
+                                        .suffix = "",
+                                        .kind = ListField::Kind::text,
+                                        .maxLength = kMaxFolderLength,
+                                        .expands = true}};
+    static const ListLayout layout{fields, -1, kMaxFolders};
+    return layout;
 }
 
 } // namespace
@@ -56,34 +37,22 @@ CStringArray& CSearchPaths::getPaths() {
 
 void CSearchPaths::readFromRegistry() {
     g_searchPathList.clear();
-    for (StoredFolder& folder : readStoredFolders(CRegKey::open(kKey)))
-        g_searchPathList.push_back(std::move(folder.path));
-    g_savedSearchPaths = g_searchPathList;
+    for (const ListEntry& entry : readIndexedList(CRegKey::open(kKey), folderLayout()))
+        g_searchPathList.push_back(std::get<CString>(entry[0]));
+    g_savedSearchPaths.remember(g_searchPathList);
     setToDwgDirect();
 }
 
 void CSearchPaths::writeToRegistry() {
-    if (g_searchPathList == g_savedSearchPaths)
-        return;
-    const CStringArray& folders = g_searchPathList;
-    const std::vector<StoredFolder> stored = readStoredFolders(CRegKey::open(kKey));
-    std::vector<size_t> changed;
-    for (size_t i = 0; i < folders.size(); ++i)
-        if (i >= stored.size() || stored[i].path != folders[i])
-            changed.push_back(i);
-    if (changed.empty() && stored.size() <= folders.size()) {
-        g_savedSearchPaths = folders;
-        return;
-    }
-
-    const CRegKey key = CRegKey::create(kKey);
-    if (!key)
-        return;
-    for (size_t i = folders.size(); i < stored.size(); ++i)
-        key.deleteValue(valueName(i));
-    for (const size_t i : changed)
-        key.writeString(valueName(i), folders[i], typeOfStored(stored, folders[i]));
-    g_savedSearchPaths = folders;
+    // A list that was never read is not ours to clear while it stays empty.
+    g_savedSearchPaths.rememberUnlessKnown({});
+    g_savedSearchPaths.save(g_searchPathList, [](const CStringArray& folders) {
+        std::vector<ListEntry> entries;
+        for (const CString& folder : folders)
+            entries.push_back({folder});
+        SharedKey key(kKey);
+        return writeIndexedList(key, folderLayout(), entries);
+    });
 }
 
 void CSearchPaths::setToDwgDirect() {
@@ -93,8 +62,10 @@ void CSearchPaths::setToDwgDirect() {
             joined += ';';
         joined += folder;
     }
-    if (!joined.IsEmpty())
+    // An empty list takes back the folders that TqIO has from it, and leaves a host's own alone.
+    if (!joined.IsEmpty() || g_tqioHasOurFolders)
         DWG_SetSearchDirectories(joined);
+    g_tqioHasOurFolders = !joined.IsEmpty();
 }
 
 } // namespace TqUI

@@ -21,12 +21,9 @@ public:
     CWaterMark& operator=(const CWaterMark& other);
     ~CWaterMark();
 
-    // Storage (watermark_storage.cpp). A read that fails may have changed some of the settings.
+    // Storage (watermark_storage.cpp; the registry list is read and written as a whole there). A read that
+    // fails may have changed some of the settings.
 
-    /// True when all the values of this index were there.
-    bool readFromRegistry(int index);
-    /// Writes the values of this index that do not already read as this watermark's.
-    void writeToRegistry(int index) const;
     bool readFromStream(CMemoryStream& stream);
     bool writeToStream(CMemoryStream& stream) const;
 

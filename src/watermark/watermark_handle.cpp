@@ -26,16 +26,24 @@ int drawingResult(bool drawn) {
 
 } // namespace
 
+namespace {
+
+std::vector<WaterMarkSettings> settingsOf(const WaterMarkList& list) {
+    return {list.begin(), list.end()};
+}
+
+} // namespace
+
 void CWatermarkListDlg::readRegistryList() {
     readWaterMarksFromRegistry(m_watermarks);
-    m_stored.assign(m_watermarks.begin(), m_watermarks.end());
+    m_stored.remember(settingsOf(m_watermarks));
 }
 
 void CWatermarkListDlg::saveToRegistry() {
-    if (std::ranges::equal(m_watermarks, m_stored, std::equal_to<WaterMarkSettings>()))
-        return;
-    writeWaterMarksToRegistry(m_watermarks);
-    m_stored.assign(m_watermarks.begin(), m_watermarks.end());
+    m_stored.rememberUnlessKnown({});
+    m_stored.save(settingsOf(m_watermarks), [&](const std::vector<WaterMarkSettings>&) {
+        return writeWaterMarksToRegistry(m_watermarks);
+    });
 }
 
 bool CWatermarkListDlg::loadFromRegistry() {

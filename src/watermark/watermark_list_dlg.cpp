@@ -127,8 +127,14 @@ void CWatermarkListDlg::OnLoadFromFile() {
     const auto path = askForWmkFile(*this, CFileDialog::Mode::open, OFN_FILEMUSTEXIST);
     if (!path)
         return;
-    if (!readWmkFile(*path))
+    // A file that gives no watermark leaves the list as it was; a cut one still gives the whole ones it
+    // holds.
+    WaterMarkList loaded;
+    const bool read = readWaterMarksFromFile(loaded, *path);
+    if (!read)
         AfxMessageBox("Loading file failed: " + *path);
+    if (!loaded.isEmpty())
+        m_watermarks = std::move(loaded);
     showList();
 }
 

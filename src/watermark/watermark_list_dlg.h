@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/shared_store.h"
 #include "watermark/page_preview.h"
 #include "watermark/page_size_controls.h"
 #include "watermark/watermark_storage.h"
@@ -20,8 +21,8 @@ class CWatermarkListDlg : public CDialog {
 
     // Storage; see watermark_storage.h.
     void readRegistryList();
-    /// Writes nothing while the list reads as it did when it was last read from the registry or saved there,
-    /// so that a stored list that another application changed meanwhile stays as it is.
+    /// Writes nothing while the list is as it was last read from the registry or saved there, so that a
+    /// stored list that another application changed meanwhile stays as it is (shared_store.h).
     void saveToRegistry();
     bool readWmkFile(const char* path) { return readWaterMarksFromFile(m_watermarks, path); }
     bool writeWmkFile(const char* path) const { return writeWaterMarksToFile(m_watermarks, path); }
@@ -66,7 +67,7 @@ private:
 
     WaterMarkList m_watermarks;
     /// The list as it was last read from the registry or saved there; empty before.
-    std::vector<WaterMarkSettings> m_stored;
+    SharedState<std::vector<WaterMarkSettings>> m_stored;
     /// The page of the preview, which is no watermark's own and is not stored.
     PageSize m_pageSize{1224, 792};
     LengthUnit m_unit = LengthUnit::Inch;

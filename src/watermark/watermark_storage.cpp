@@ -1,5 +1,6 @@
 #include "watermark/watermark_storage.h"
 
+#include "settings/indexed_list.h"
 #include "watermark/memory_stream.h"
 
 #include <fx/registry.h>
@@ -26,10 +27,6 @@ CString listKey() {
     return CString(kCommonKey) + '\\' + kListSubkey;
 }
 
-CString valueName(int index, const char* field) {
-    return CString::Format("%d-%s", index, field);
-}
-
 /// Converts what was read, if anything was, into its field.
 template <class Field, class Value>
 bool assign(Field& field, const std::optional<Value>& value) {
@@ -38,21 +35,56 @@ bool assign(Field& field, const std::optional<Value>& value) {
     return value.has_value();
 }
 
-// In the registry a field is a string or else a DWORD. No string of a watermark may be longer than its
-// text, which alone can cost the host time.
+// In the registry a field is a string, a flag or else a DWORD. No string of a watermark may be longer than
+// its text, which alone can cost the host time.
 
-bool readField(const CRegKey& key, const char* name, CString& text) {
-    return assign(text, key.readString(name, kMaxWaterMarkText));
-}
-bool readField(const CRegKey& key, const char* name, auto& number) {
-    return assign(number, key.readDword(name));
+template <class Field>
+constexpr ListField::Kind kindOf() {
+    if constexpr (std::is_same_v<Field, CString>)
+        return ListField::Kind::text;
+    else if constexpr (std::is_same_v<Field, bool>)
+        return ListField::Kind::flag;
+    else
+        return ListField::Kind::number;
 }
 
-void writeField(const CRegKey& key, const char* name, const CString& text) {
-    key.writeString(name, text);
+const ListLayout& registryLayout() {
+    static const std::vector<ListField> fields = [] {
+        std::vector<ListField> named;
+        const WaterMarkSettings mark;
+        visitFields(mark, [&](const char* name, const auto& field) {
+            named.push_back(
+                {"", CString("-") + name, kindOf<std::remove_cvref_t<decltype(field)>>(), kMaxWaterMarkText});
+            return true;
+        });
+        return named;
+    }();
+    static const ListLayout layout{fields};
+    return layout;
 }
-void writeField(const CRegKey& key, const char* name, auto number) {
-    key.writeDword(name, static_cast<DWORD>(number));
+
+ListEntry entryOf(const WaterMarkSettings& mark) {
+    ListEntry entry;
+    visitFields(mark, [&](const char*, const auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, CString>)
+            entry.emplace_back(field);
+        else
+            entry.emplace_back(static_cast<DWORD>(field));
+        return true;
+    });
+    return entry;
+}
+
+void assignEntry(WaterMarkSettings& mark, const ListEntry& entry) {
+    size_t index = 0;
+    visitFields(mark, [&](const char*, auto& field) {
+        const ListValue& value = entry[index++];
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, CString>)
+            field = std::get<CString>(value);
+        else
+            field = static_cast<std::remove_cvref_t<decltype(field)>>(std::get<DWORD>(value));
+        return true;
+    });
 }
 
 // In a stream it is a string, a byte for a flag, or else 32 bits.
@@ -79,38 +111,6 @@ bool writeField(CMemoryStream& stream, auto number) {
     return stream.writeUInt32(static_cast<uint32_t>(number));
 }
 
-/// Reads every value of the watermark at `index` that is there into its field; true when all were.
-bool readValues(const CRegKey& key, int index, WaterMarkSettings& mark) {
-    bool complete = true;
-    visitFields(mark, [&](const char* name, auto& field) {
-        complete &= readField(key, valueName(index, name), field);
-        return true;
-    });
-    return complete;
-}
-
-/// Whether the read of the list would take the watermark at `index`.
-bool isWhole(const CRegKey& key, int index) {
-    WaterMarkSettings mark;
-    return readValues(key, index, mark);
-}
-
-/// The number of watermarks that the read of the list takes.
-int wholeCount(const CRegKey& key) {
-    int count = 0;
-    while (isWhole(key, count))
-        ++count;
-    return count;
-}
-
-void deleteValues(const CRegKey& key, int index) {
-    const WaterMarkSettings names;
-    visitFields(names, [&](const char* name, const auto&) {
-        key.deleteValue(valueName(index, name));
-        return true;
-    });
-}
-
 /// Appends a watermark and keeps it if `read` fills it.
 bool appendRead(WaterMarkList& list, auto read) {
     CWaterMark* const mark = list.addTail();
@@ -126,21 +126,6 @@ bool appendRead(WaterMarkList& list, auto read) {
 
 } // namespace
 
-bool CWaterMark::readFromRegistry(int index) {
-    return readValues(CRegKey::open(listKey()), index, *this);
-}
-
-void CWaterMark::writeToRegistry(int index) const {
-    const CRegKey key = CRegKey::create(listKey());
-    visitFields(*this, [&](const char* name, const auto& field) {
-        const CString value = valueName(index, name);
-        std::remove_cvref_t<decltype(field)> stored{};
-        if (!readField(key, value, stored) || stored != field)
-            writeField(key, value, field);
-        return true;
-    });
-}
-
 bool CWaterMark::readFromStream(CMemoryStream& stream) {
     return visitFields(*this, [&](const char*, auto& field) { return readField(stream, field); });
 }
@@ -151,25 +136,23 @@ bool CWaterMark::writeToStream(CMemoryStream& stream) const {
 
 void readWaterMarksFromRegistry(WaterMarkList& list) {
     list.removeAll();
-    int index = 0;
-    while (appendRead(list, [&](CWaterMark& mark) { return mark.readFromRegistry(index); }))
-        ++index;
+    for (const ListEntry& entry : readIndexedList(CRegKey::open(listKey()), registryLayout()))
+        appendRead(list, [&](CWaterMark& mark) {
+            assignEntry(mark, entry);
+            return true;
+        });
 }
 
-void writeWaterMarksToRegistry(const WaterMarkList& list) {
-    const CRegKey key = CRegKey::openForWriting(listKey());
-    const int stored = wholeCount(key);
-    int count = 0;
+bool writeWaterMarksToRegistry(const WaterMarkList& list) {
+    std::vector<ListEntry> entries;
     for (const CWaterMark& mark : list)
-        mark.writeToRegistry(count++);
-    // The next read is to end where the list does: without the watermarks that it took beyond, and without
-    // one behind an incomplete watermark that the list now reaches.
-    for (int index = count; index < stored; ++index)
-        deleteValues(key, index);
-    if (isWhole(key, count))
-        deleteValues(key, count);
-    if (count < stored && key.isEmpty())
+        entries.push_back(entryOf(mark));
+    SharedKey key(listKey());
+    const bool written = writeIndexedList(key, registryLayout(), entries);
+    // The key of a list that is emptied goes too, as long as nothing else is in it.
+    if (key.changed() && key.current().isEmpty())
         CRegKey::openForWriting(kCommonKey).deleteSubkey(kListSubkey);
+    return written;
 }
 
 bool readWaterMarksFromFile(WaterMarkList& list, const char* path) {

@@ -8,11 +8,9 @@ using WaterMarkList = CLinkedList<CWaterMark>;
 
 /// The list ends before the first index that lacks a value.
 void readWaterMarksFromRegistry(WaterMarkList& list);
-/// Makes the stored list read as this one. Other applications share the key, so only the values that read
-/// otherwise are written, and of the watermarks beyond the list only those that the read took are removed,
-/// with their thirteen values alone. What else the key holds stays, unless the list now reaches its place or
-/// it would join the list there. A key that is emptied is removed.
-void writeWaterMarksToRegistry(const WaterMarkList& list);
+/// Makes the stored list read as this one, by the rule of indexed_list.h. A key that is emptied is removed.
+/// False when a value could not be written.
+bool writeWaterMarksToRegistry(const WaterMarkList& list);
 
 /// False for a file that is unreadable, foreign or cut short; the whole records before the cut are kept.
 bool readWaterMarksFromFile(WaterMarkList& list, const char* path);

@@ -324,3 +324,33 @@ TEST_CASE("OK in the layer rules dialog over changed rules keeps what the read d
                                       {"Comment", textValue("kept")}}}};
     CHECK((snapshotOf(kKey) == expected));
 }
+
+TEST_CASE("OK in the layer rules dialog keeps the stored flag, and the type of a pattern that moves up") {
+    SUBCASE("a flag stored without rules") {
+        restore({{kKey, {{"UseForEach", flag(1)}}}});
+        editRules(false, [](Dialog& d) {
+            d.click(kAdd);
+            d.type("wall");
+            d.press(VK_RETURN);
+            d.click(IDOK);
+        });
+        const RegistrySnapshot expected{
+            {kKey, {{"UseForEach", flag(1)}, {"layer_0", textValue("wall")}, {"status_0", flag(1)}}}};
+        CHECK((snapshotOf(kKey) == expected));
+    }
+    SUBCASE("a pattern stored to be expanded") {
+        restore({{kKey,
+                  {{"layer_0", textValue("wall")},
+                   {"status_0", flag(0)},
+                   {"layer_1", textValue("door%SUFFIX%", REG_EXPAND_SZ)},
+                   {"status_1", flag(1)}}}});
+        editRules(false, [](Dialog& d) {
+            d.select(kList, 0);
+            d.click(kRemove);
+            d.click(IDOK);
+        });
+        const RegistrySnapshot expected{
+            {kKey, {{"layer_0", textValue("door%SUFFIX%", REG_EXPAND_SZ)}, {"status_0", flag(1)}}}};
+        CHECK((snapshotOf(kKey) == expected));
+    }
+}

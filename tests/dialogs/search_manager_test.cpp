@@ -4,6 +4,7 @@
 #include "settings/replace_font_settings.h"
 #include "support/fake_tqio.h"
 #include "support/host_window.h"
+#include "support/registry_snapshot.h"
 #include "support/test.h"
 
 #include <shlobj.h>
@@ -175,4 +176,35 @@ TEST_CASE("a font picked in the lists outlives adding and deleting a folder whil
     CReplaceFontSettings saved;
     saved.loadFromRegistry();
     CHECK(CStringArray{saved.smallFontFile, saved.trueTypeFont} == CStringArray{"mono", pickedFace});
+}
+
+TEST_CASE("a folder added in the manager does not bring back one that lay behind a gap") {
+    const TempFolder first, second;
+    restore({{"Software\\Korvane\\Common\\SearhPath",
+              {{"Dir0", textValue(first.path().GetString())}, {"Dir2", textValue("C:\\stale")}}}});
+    TqUI::g_searchPaths.readFromRegistry();
+    manage([&](Dialog& d) {
+        d.click(kAdd, chooseFolder(second.path()));
+        d.click(IDOK);
+    });
+    CHECK(savedFolders() == CStringArray{first.path(), second.path()});
+    CHECK(fakeTqIO().searchDirectories == first.path() + ";" + second.path());
+}
+
+TEST_CASE("emptying the folders in the manager takes them back from TqIO, and leaves a host's own alone") {
+    SUBCASE("a list that had folders") {
+        TqUI::g_searchPaths.getPaths() = {"C:\\a"};
+        TqUI::g_searchPaths.setToDwgDirect();
+        manage([](Dialog& d) {
+            d.select(kFolders, 0);
+            d.click(kDelete);
+            d.click(IDOK);
+        });
+        CHECK(fakeTqIO().callsTo("DWG_SetSearchDirectories").size() == 2);
+        CHECK(fakeTqIO().searchDirectories == "");
+    }
+    SUBCASE("a list that was empty from the start") {
+        manage(pressButton(IDOK));
+        CHECK(fakeTqIO().calls.empty());
+    }
 }

@@ -144,11 +144,12 @@ TEST_CASE("a release writes what changed, and keeps what it could not read") {
         std::function<void()> change;
         RegistrySnapshot expected;
     } cases[] = {
-        {"a folder added in the place of one that cannot be read",
+        // The folder behind the one that could not be read was never part of the list, so it must not join
+        // it.
+        {"a folder added in the place of one that cannot be read, without the folder behind it",
          {{kPathsKey, kUnreadableFolders}},
          [] { g_searchPathList.emplace_back("C:\\b"); },
-         {{kPathsKey,
-           {{"Dir0", textValue("C:\\a")}, {"Dir1", textValue("C:\\b")}, {"Dir2", textValue("C:\\c")}}}}},
+         {{kPathsKey, {{"Dir0", textValue("C:\\a")}, {"Dir1", textValue("C:\\b")}}}}},
         {"every folder removed",
          {{kPathsKey, kUnreadableFolders}},
          [] { g_searchPathList.clear(); },
@@ -182,4 +183,96 @@ TEST_CASE("OK in the search manager of a host that did not load the folders clea
     CHECK(runDialog([] { return showSearchManager(nullptr); }, pressButton(IDOK)) == TqUI::kOk);
     releaseTqUI();
     CHECK((storedSettings() == before));
+}
+
+TEST_CASE("a list of folders grown over a gap or an unreadable value ends where the user's list ends") {
+    const struct {
+        const char* what;
+        std::optional<RegistryValue> dir2;
+    } cases[] = {{"a missing folder", std::nullopt},
+                 {"a folder too long to read", textValue(std::string(600, 'c'))}};
+    for (const auto& [what, dir2] : cases) {
+        SUBCASE(what) {
+            RegistrySnapshot stored{
+                {kPathsKey,
+                 {{"Dir0", textValue("C:\\a")}, {"Dir1", textValue("C:\\b")}, {"Dir3", textValue("C:\\d")}}}};
+            restore(with(stored, kPathsKey, "Dir2", dir2));
+            initTqUI(kRoot, "", TqUI::kSearchPathSettings);
+            g_searchPathList.emplace_back("C:\\c");
+            releaseTqUI();
+            const RegistrySnapshot expected{
+                {kPathsKey,
+                 {{"Dir0", textValue("C:\\a")}, {"Dir1", textValue("C:\\b")}, {"Dir2", textValue("C:\\c")}}}};
+            CHECK((snapshotOf(kPathsKey) == expected));
+            initTqUI(kRoot, "", TqUI::kSearchPathSettings);
+            CHECK(fakeTqIO().searchDirectories == "C:\\a;C:\\b;C:\\c");
+        }
+    }
+}
+
+TEST_CASE("a folder stored to be expanded is listed and handed over expanded, and stays stored as it was") {
+    const RegistryValue toExpand = textValue("%TEMP%\\fonts", REG_EXPAND_SZ);
+    restore({{kPathsKey, {{"Dir0", toExpand}, {"Dir1", textValue("C:\\b")}}}});
+    char temp[MAX_PATH];
+    REQUIRE(GetEnvironmentVariableA("TEMP", temp, MAX_PATH) > 0);
+    const CString expanded = CString(temp) + "\\fonts";
+
+    initTqUI(kRoot, "", TqUI::kSearchPathSettings);
+    CHECK(fakeTqIO().searchDirectories == expanded + ";C:\\b");
+    CHECK(runDialog([] { return showSearchManager(nullptr); },
+                    [&](Dialog& d) {
+                        CHECK(d.items(1083) == CStringArray{expanded, "C:\\b"});
+                        d.select(1083, 1);
+                        d.click(1089);
+                        d.click(IDOK);
+                    }) == TqUI::kOk);
+    releaseTqUI();
+    CHECK((snapshotOf(kPathsKey) == RegistrySnapshot{{kPathsKey, {{"Dir0", toExpand}}}}));
+}
+
+TEST_CASE("a changed font is saved with the other fonts into the key as it is at the time") {
+    const RegistrySnapshot stored{{kFontsKey,
+                                   {{"useReplaceFont", numberValue(DWORD{1})},
+                                    {"onlyUseTTF", numberValue(DWORD{1})},
+                                    {"SmallFontFile", textValue("txt")},
+                                    {"BigFontFile", textValue("bigfont")},
+                                    {"TTFFont", textValue("Arial")}}}};
+    restore(stored);
+    initTqUI(kRoot, "", TqUI::kReplaceFontSettings);
+    // Another application deletes the key meanwhile.
+    CRegKey::openForWriting("Software\\Host").deleteSubkey("Comm_ReplaceFonts");
+    g_replaceFontSettings.trueTypeFont = "Tahoma";
+    releaseTqUI();
+    CHECK((snapshotOf(kFontsKey) == with(stored, kFontsKey, "TTFFont", textValue("Tahoma"))));
+}
+
+TEST_CASE(
+    "fonts that the host did not load stay stored until the user changes them, and are then saved whole") {
+    restore({{kFontsKey,
+              {{"onlyUseTTF", numberValue(DWORD{1})},
+               {"SmallFontFile", textValue("old")},
+               {"BigFontFile", textValue("old")},
+               {"TTFFont", textValue("Old")}}}});
+    const RegistrySnapshot before = storedSettings();
+    initTqUI(kRoot, "", TqUI::kSearchPathSettings | TqUI::kPenSetSettings);
+    const auto manage = [](const Script& script) {
+        runDialog([] { return showSearchManager(nullptr); }, script);
+    };
+    manage(pressButton(IDOK));
+    releaseTqUI();
+    CHECK((storedSettings() == before));
+
+    CString trueTypeFont;
+    manage([&](Dialog& d) {
+        d.check(1426);
+        trueTypeFont = d.text(1425);
+        d.click(IDOK);
+    });
+    releaseTqUI();
+    CReplaceFontSettings saved;
+    saved.loadFromRegistry();
+    CHECK(saved.useReplaceFont);
+    CHECK_FALSE(saved.onlyUseTTF);
+    CHECK(CStringArray{saved.smallFontFile, saved.bigFontFile, saved.trueTypeFont} ==
+          CStringArray{"", "", trueTypeFont});
 }

@@ -142,3 +142,30 @@ TEST_CASE("paper sizes that cannot be written are told, and the file stays whole
     CHECK(getResetPageCount() == 34);
     CHECK(fileContents(file.path()) == "First=1.00|2.00|0\r\n");
 }
+
+TEST_CASE("OK in the paper sizes dialog writes nothing unchanged, and keeps what another application added") {
+    const ScratchPaperSizes file;
+    storeSizes({{"First", 1, 2, 0}, {"Second", 3, 4, 1}});
+    const std::string theirs = "First=1.00|2.00|0\r\n// Theirs\r\nTheirs=5|6|1\r\nSecond=3.00|4.00|1\r\n";
+    SUBCASE("nothing changed") {
+        CHECK(runDialog(showResetPageDlg, [&](Dialog& d) {
+            file.write(theirs);
+            d.click(IDOK);
+        }));
+        CHECK(fileContents(file.path()) == theirs);
+    }
+    SUBCASE("a size changed and one added") {
+        CHECK(runDialog(showResetPageDlg, [&](Dialog& d) {
+            file.write(theirs);
+            d.select(kList, 0);
+            d.click(kModify, enterSize("Other", "7", "8", 0));
+            d.click(kNew, enterSize("Mine", "9", "10", 1));
+            d.click(IDOK);
+        }));
+        CHECK(
+            fileContents(file.path()) ==
+            "Other=7.00|8.00|0\r\n// Theirs\r\nTheirs=5|6|1\r\nSecond=3.00|4.00|1\r\nMine=9.00|10.00|1\r\n");
+        CHECK(getResetPageCount() == 36);
+        CHECK(CString(getResetPageName(1)) == "Theirs");
+    }
+}

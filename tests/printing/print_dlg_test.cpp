@@ -288,6 +288,7 @@ TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are not retyped are kept 
         CHECK_MESSAGE(key.readDouble(name) == value, name);
 }
 
+// Print with the settings as they were read writes nothing, so the unusable value stays as it was stored.
 TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are no finite number count as not stored") {
     const CRegKey key = CRegKey::create(settingsKey());
     key.writeDword("Center", 0);
@@ -307,7 +308,8 @@ TEST_CASE_FIXTURE(PrintJob, "stored print numbers that are no finite number coun
                   }) == TqUI::kOk);
             CHECK(job.scale == 600);
             CHECK(CPoint(job.offsetX, job.offsetY) == CPoint(0, 0));
-            CHECK(key.readDouble(name) == value);
+            CHECK_FALSE(key.readDouble(name));
+            CHECK(key.hasValue(name));
         }
     }
 }
@@ -471,8 +473,10 @@ TEST_CASE_FIXTURE(PrintJob, "a stored plot style's numbers that are no finite nu
             });
             d.click(IDCANCEL);
         });
-        CHECK(key.readDouble("LineWeightScale") == 1.0);
-        CHECK(key.readFloat("MinPenWidth") == 0.0f);
+        // OK over the style as it was read writes nothing, so the unusable values stay as they were stored.
+        CHECK_FALSE(key.readDouble("LineWeightScale"));
+        CHECK_FALSE(key.readFloat("MinPenWidth"));
+        CHECK((key.hasValue("LineWeightScale") && key.hasValue("MinPenWidth")));
     }
 }
 
@@ -502,4 +506,22 @@ TEST_CASE_FIXTURE(PrintJob, "the print manager copes with any order of calls, an
                   d.click(IDCANCEL);
               });
           }) == 0);
+}
+
+TEST_CASE_FIXTURE(PrintJob,
+                  "Print and the plot style's OK over what was read leave what others stored meanwhile") {
+    const CRegKey settings = CRegKey::create(settingsKey());
+    const CRegKey plot = CRegKey::create(settingsKey() + "\\plot");
+    plot.writeDword("ColorMode", 1);
+    CHECK(show(pressButton(IDOK)) == TqUI::kOk);
+    show([&](Dialog& d) {
+        d.click(kPlotStyle, [&](Dialog& style) {
+            plot.writeDword("ColorMode", 0);
+            style.click(IDOK);
+        });
+        settings.writeDword("Rotate", 2);
+        d.click(IDOK);
+    });
+    CHECK(settings.readDword("Rotate") == 2u);
+    CHECK(plot.readDword("ColorMode") == 0u);
 }

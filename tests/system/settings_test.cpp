@@ -37,7 +37,10 @@ TEST_CASE(
 
     initTqUI("Software\\Host\\", "",
              TqUI::kSearchPathSettings | TqUI::kReplaceFontSettings | TqUI::kPenSetSettings);
-    CHECK(TqUI::g_searchPaths.getPaths() == CStringArray{"C:\\a", "%SystemRoot%\\Fonts"});
+    // The folder to expand is used expanded, and stays stored as it was.
+    char fonts[MAX_PATH];
+    REQUIRE(ExpandEnvironmentStringsA("%SystemRoot%\\Fonts", fonts, MAX_PATH) > 0);
+    CHECK(TqUI::g_searchPaths.getPaths() == CStringArray{"C:\\a", fonts});
     CHECK(TqUI::g_printPenSet.getPenWidths()[1].width == 0.5);
     CHECK(runDialog([] { return showSearchManager(nullptr); }, pressButton(IDOK)) == TqUI::kOk);
     CHECK(runDialog(showSetPenDialog, pressButton(IDOK)) == TqUI::kOk);

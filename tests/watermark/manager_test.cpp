@@ -146,14 +146,45 @@ TEST_CASE_FIXTURE(Manager, "the manager saves and loads files, and reports both 
         };
         d.click(IDC_WMLIST_SAVE, chooseAndBeForestalled, messageBox("Saving file failed: " + taken));
 
-        d.click(IDC_WMLIST_LOAD, chooseFile(foreign), messageBox("Loading file failed: " + foreign));
-        CHECK(d.items(IDC_WMLIST_NAMES).empty());
-        CHECK_FALSE(d.isEnabled(IDOK));
+        // A file cut in its second watermark still gives the first.
+        const std::string whole = fileContents(folder.path("set.wmk"));
+        const CString cut = folder.write("cut.wmk", whole.substr(0, whole.size() - 3));
+        d.click(IDC_WMLIST_LOAD, chooseFile(cut), messageBox("Loading file failed: " + cut));
+        CHECK(d.items(IDC_WMLIST_NAMES) == CStringArray{"a"});
 
         d.click(IDC_WMLIST_LOAD, chooseFile(folder.path("set.wmk")));
         CHECK(d.items(IDC_WMLIST_NAMES) == CStringArray{"a", "b"});
         d.click(IDOK);
     });
+}
+
+TEST_CASE("a file that gives no watermark leaves the manager's list as it was") {
+    const TempFolder folder;
+    const CString foreign = folder.write("foreign.wmk", "something else");
+    const CString empty = folder.path("empty.wmk");
+    REQUIRE(writeWaterMarksToFile(WaterMarkList(), empty));
+    writeWaterMarksToRegistry(listOf({{.Name = "A", .Text = "A"}, {.Name = "B", .Text = "B"}}));
+    runManager([&](Dialog& d) {
+        d.click(IDC_WMLIST_LOAD, chooseFile(foreign), messageBox("Loading file failed: " + foreign));
+        d.click(IDC_WMLIST_LOAD, chooseFile(empty));
+        CHECK(d.items(IDC_WMLIST_NAMES) == CStringArray{"A", "B"});
+        d.click(IDC_WMLIST_NEW, editText("n", IDC_WM_OK));
+        d.click(IDOK);
+    });
+    CHECK(storedNames() == CStringArray{"A", "B", "n"});
+}
+
+TEST_CASE("a watermark whose text is stored to be expanded keeps that type when it moves up") {
+    storeFourAnd([](const CRegKey& key) { key.writeString("1-Text", "B %USERNAME%", REG_EXPAND_SZ); });
+    runManager([](Dialog& d) {
+        d.select(IDC_WMLIST_NAMES, 0);
+        d.click(IDC_WMLIST_DELETE, pressButton(IDYES));
+        d.click(IDOK);
+    });
+    auto values = snapshotOf(kKey)[kKey];
+    CHECK(values["0-Text"] == textValue("B %USERNAME%", REG_EXPAND_SZ));
+    CHECK(values["1-Text"] == textValue("C"));
+    CHECK(storedNames() == CStringArray{"B", "C", "D"});
 }
 
 TEST_CASE("OK in the manager over the list as it was read leaves the stored list as it was") {
