@@ -26,7 +26,7 @@ PlotStyleSettings g_currentPlotStyle;
 CPrintDialog g_printSetupDialog(/*setupOnly=*/true);
 CString g_currentPenSetName;
 TqUI::PrintPenSet TqUI::g_printPenSet;
-SavedPenSet g_savedPenSet;
+SharedState<SavedPenSet> g_savedPenSet;
 
 // Settings.
 CStringArray g_searchPathList;

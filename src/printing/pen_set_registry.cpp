@@ -1,5 +1,7 @@
 #include "printing/pen_set_registry.h"
 
+#include "settings/shared_store.h"
+
 #include <fx/registry.h>
 
 namespace {
@@ -46,18 +48,21 @@ bool readStoredPenSet(const CString& name, PenSpan pens) {
     return true;
 }
 
-void storePenSet(const CString& name, const PenTable& pens) {
+bool storePenSet(const CString& name, const PenTable& pens) {
     if (!isValidPenSetName(name))
-        return;
+        return false;
+    // A value that reads as the pen already, a damaged colour that reads as the pen's own index among them,
+    // stays as it is stored. A set that is new is written whole.
     PenTable stored;
     const bool existed = readStoredPenSet(name, stored);
-    const CRegKey key = CRegKey::create(keyOfSet(name));
+    SharedKey key(keyOfSet(name));
     for (int i = 0; i < TqUI::kColorCount; ++i) {
         if (!existed || pens[i].width != stored[i].width)
-            key.writeDouble(widthValue(i), pens[i].width);
+            key.putDouble(widthValue(i), pens[i].width);
         if (!existed || pens[i].colorIndex != stored[i].colorIndex)
-            key.writeDword(colorValue(i), pens[i].colorIndex);
+            key.putDword(colorValue(i), pens[i].colorIndex);
     }
+    return key.succeeded();
 }
 
 void deleteStoredPenSet(const CString& name) {
@@ -70,10 +75,12 @@ CString storedCurrentPenSetName() {
 }
 
 bool storeCurrentPenSetName(const CString& name) {
+    SharedKey key(kKey);
     if (name.IsEmpty())
-        return CRegKey::openForWriting(kKey).deleteValue(kCurrentName);
-    return CRegKey::open(kKey).readString(kCurrentName) == name ||
-           CRegKey::create(kKey).writeString(kCurrentName, name);
+        key.remove(kCurrentName);
+    else
+        key.putString(kCurrentName, name);
+    return key.succeeded();
 }
 
 std::optional<double> storedMinPenWidth() {
@@ -82,6 +89,6 @@ std::optional<double> storedMinPenWidth() {
 }
 
 void storeMinPenWidth(double inches) {
-    if (storedMinPenWidth() != inches)
-        CRegKey::create(kKey).writeDouble(kMinWidth, inches);
+    // Where nothing is stored about it, the minimum width reads as 0.
+    SharedKey(kKey).putDouble(kMinWidth, inches, 0.0);
 }

@@ -49,8 +49,14 @@ void readCurrentPenSet(CString& name, double& minWidth, PenSpan pens) {
         name = kDefaultPenSetName;
         readStoredPenSet(name, pens);
     }
-    g_savedPenSet = {name, minWidth};
-    std::ranges::copy(pens, g_savedPenSet.pens.begin());
+    SavedPenSet read{name, minWidth};
+    std::ranges::copy(pens, read.pens.begin());
+    g_savedPenSet.remember(read);
+}
+
+bool operator==(const SavedPenSet& left, const SavedPenSet& right) {
+    return left.name == right.name && left.minWidth == right.minWidth &&
+           std::ranges::equal(left.pens, right.pens, samePen);
 }
 
 CStringArray allPenSetNames() {
@@ -145,16 +151,11 @@ void PrintPenSet::SaveColorSetsToName(const CString& name) {
     if (!isValidPenSetName(setName))
         return;
     g_currentPenSetName = setName;
-    const SavedPenSet& saved = g_savedPenSet;
-    if (setName == saved.name && g_minPenWidth == saved.minWidth &&
-        std::ranges::equal(g_penWidths, saved.pens, samePen))
-        return;
-    CheckMinWidth();
-    storeMinPenWidth(g_minPenWidth);
-    if (storeCurrentPenSetName(setName)) {
-        storePenSet(setName, g_penWidths);
-        g_savedPenSet = {setName, g_minPenWidth, g_penWidths};
-    }
+    g_savedPenSet.save({setName, g_minPenWidth, g_penWidths}, [&](const SavedPenSet&) {
+        CheckMinWidth();
+        storeMinPenWidth(g_minPenWidth);
+        return storeCurrentPenSetName(setName) && storePenSet(setName, g_penWidths);
+    });
 }
 
 void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
@@ -163,8 +164,8 @@ void PrintPenSet::ReadAllPenColorSetsName(CStringArray& names) {
 
 void PrintPenSet::DeleteColorSets(const CString& name) {
     deleteStoredPenSet(name);
-    if (name.EqualsNoCase(g_savedPenSet.name))
-        g_savedPenSet.name.Empty(); // So that saving it again stores it again.
+    if (const auto& saved = g_savedPenSet.last(); saved && name.EqualsNoCase(saved->name))
+        g_savedPenSet.forget(); // So that saving it again stores it again.
 }
 
 void PrintPenSet::ExportPenSetsToFile(CFile& file) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "printing/pen_table.h"
+#include "settings/shared_store.h"
 
 extern PenTable g_penWidths;
 /// In inches.
@@ -9,14 +10,18 @@ extern double g_minPenWidth;
 extern bool g_usePenWidth;
 extern CString g_currentPenSetName;
 
-/// The current name, minimum width and pens as they were last read from the registry or stored there, and at
-/// first as they start. A save that finds them so writes nothing: other applications share the store.
+/// The current name, minimum width and pens.
 struct SavedPenSet {
     CString name;
     double minWidth = 0;
     PenTable pens = plainPens();
+
+    /// The device widths are not stored, and do not count.
+    friend bool operator==(const SavedPenSet& left, const SavedPenSet& right);
 };
-extern SavedPenSet g_savedPenSet;
+/// The pen set as it was last read from the registry or stored there. A save that finds it so writes nothing:
+/// other applications share the store.
+extern SharedState<SavedPenSet> g_savedPenSet;
 
 /// Reads the set that is stored as current into `pens`, keeping their device widths, or "Default" when none
 /// is or it is gone; and the stored minimum width, when anything about pens is stored. What it read is what
