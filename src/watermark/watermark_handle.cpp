@@ -7,7 +7,6 @@
 #include <tqui/watermark.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -23,10 +22,6 @@ bool succeedsForEach(WaterMarkList& list, auto operation) {
 int drawingResult(bool drawn) {
     return drawn ? TqUI::kOk : TqUI::kFailed;
 }
-
-} // namespace
-
-namespace {
 
 std::vector<WaterMarkSettings> settingsOf(const WaterMarkList& list) {
     return {list.begin(), list.end()};
